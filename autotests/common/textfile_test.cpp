@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include "autotests/support/testsupport.h"
+#include "common/textfile.h"
+
+using testsupport::cp949;
+using testsupport::readBytes;
+using testsupport::writeBytes;
+
+namespace {
+
+struct DecodeCase {
+  const char *name;
+  QByteArray bytes;
+  QStringList lines;
+  textfile::Encoding encoding;
+};
+
+void PrintTo(const DecodeCase &c, std::ostream *os) { *os << c.name; }
+
+class ReadLines : public ::testing::TestWithParam<DecodeCase> {};
+
+TEST_P(ReadLines, DecodesAndSplits) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("book.ots"));
+  writeBytes(path, GetParam().bytes);
+  const textfile::ReadResult r = textfile::readLines(path);
+  ASSERT_TRUE(r.ok);
+  EXPECT_EQ(r.lines, GetParam().lines);
+  EXPECT_EQ(r.encoding, GetParam().encoding);
+}
+
+const QString kTtom = QStringLiteral("똠방각하");
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReadLines,
+    ::testing::Values(
+        DecodeCase{"empty", QByteArray(), {}, textfile::Encoding::Cp949},
+        DecodeCase{"crlf_cp949_beyond_euckr", cp949(kTtom + QStringLiteral("\r\n뜻\r\n")), {kTtom, QStringLiteral("뜻")},
+                   textfile::Encoding::Cp949},
+        DecodeCase{"utf8_lf", QStringLiteral("사과\napple\n").toUtf8(), {QStringLiteral("사과"), QStringLiteral("apple")},
+                   textfile::Encoding::Utf8},
+        DecodeCase{"utf8_bom_cr", QByteArray("\xEF\xBB\xBF") + QStringLiteral("é\rü").toUtf8(),
+                   {QStringLiteral("é"), QStringLiteral("ü")}, textfile::Encoding::Utf8Bom},
+        DecodeCase{"blank_lines_kept", QByteArray("a\r\n\r\nb\r\n\r\n"), {"a", "", "b", ""}, textfile::Encoding::Cp949},
+        DecodeCase{"no_final_break", QByteArray("a\r\nb"), {"a", "b"}, textfile::Encoding::Cp949},
+        DecodeCase{"mixed_breaks", QByteArray("a\rb\nc\r\nd"), {"a", "b", "c", "d"}, textfile::Encoding::Cp949},
+        DecodeCase{"nul_bytes", QByteArray("a\0b\r\nc", 6), {QString::fromLatin1("a\0b", 3), "c"},
+                   textfile::Encoding::Cp949}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(ReadLinesFailure, MissingFolderAndInvalidBytes) {
+  QTemporaryDir dir;
+  EXPECT_FALSE(textfile::readLines(dir.filePath(QStringLiteral("missing.ots"))).ok);
+  EXPECT_FALSE(textfile::readLines(dir.path()).ok);
+  EXPECT_FALSE(textfile::readLines(QString()).ok);
+
+  // Bytes valid in neither encoding still give lines, never a crash.
+  const QString junk = dir.filePath(QStringLiteral("junk.ots"));
+  writeBytes(junk, QByteArray("\xFF\xFE\x80\xC8\r\nok\r\n\xFE", 11));
+  const auto r = textfile::readLines(junk);
+  ASSERT_TRUE(r.ok);
+  ASSERT_EQ(r.lines.size(), 3);
+  EXPECT_EQ(r.lines[1], QStringLiteral("ok"));
+}
+
+TEST(WriteLines, Cp949WithCrLfOrUtf8WithBom) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("out.ots"));
+  ASSERT_TRUE(textfile::writeLines(path, {kTtom, QStringLiteral("뜻"), QString()}));
+  EXPECT_EQ(readBytes(path), cp949(kTtom + QStringLiteral("\r\n뜻\r\n\r\n")));
+  EXPECT_TRUE(readBytes(path).contains(QByteArray("\x8C\x63")));  // 똠
+
+  ASSERT_TRUE(textfile::writeLines(path, {QStringLiteral("café"), QStringLiteral("😀")}));
+  EXPECT_EQ(readBytes(path), QByteArray("\xEF\xBB\xBF") + QStringLiteral("café\r\n😀\r\n").toUtf8());
+  EXPECT_EQ(textfile::readLines(path).lines, QStringList({QStringLiteral("café"), QStringLiteral("😀")}));
+}
+
+TEST(WriteLines, FailedWriteKeepsOldFile) {
+  QTemporaryDir dir;
+  // A target inside a missing folder cannot be written.
+  EXPECT_FALSE(textfile::writeLines(dir.filePath(QStringLiteral("no/such/out.ots")), {"a"}));
+  // A folder in the way of the target.
+  QDir(dir.path()).mkdir(QStringLiteral("taken"));
+  EXPECT_FALSE(textfile::writeLines(dir.filePath(QStringLiteral("taken")), {"a"}));
+  EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("taken"))).isDir());
+}
+
+TEST(AppendLines, KeepsEncodingAndUpgradesWhenNeeded) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("note.oti"));
+  ASSERT_TRUE(textfile::appendLines(path, {QStringLiteral("사과"), QStringLiteral("apple")}));
+  ASSERT_TRUE(textfile::appendLines(path, {QStringLiteral("똠"), QStringLiteral("x")}));
+  EXPECT_EQ(readBytes(path), cp949(QStringLiteral("사과\r\napple\r\n똠\r\nx\r\n")));
+
+  // New lines that need UTF-8 turn the whole file into UTF-8 with a mark.
+  ASSERT_TRUE(textfile::appendLines(path, {QStringLiteral("naïve"), QStringLiteral("뜻")}));
+  EXPECT_EQ(readBytes(path),
+            QByteArray("\xEF\xBB\xBF") + QStringLiteral("사과\r\napple\r\n똠\r\nx\r\nnaïve\r\n뜻\r\n").toUtf8());
+  // Further appends stay UTF-8, even when they would fit code page 949.
+  ASSERT_TRUE(textfile::appendLines(path, {QStringLiteral("배")}));
+  EXPECT_TRUE(readBytes(path).endsWith(QStringLiteral("뜻\r\n배\r\n").toUtf8()));
+}
+
+TEST(AppendLines, AddsMissingFinalBreak) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("recent.oti"));
+  writeBytes(path, "a\r\nb");
+  ASSERT_TRUE(textfile::appendLines(path, {"c"}));
+  EXPECT_EQ(readBytes(path), QByteArray("a\r\nb\r\nc\r\n"));
+}
+
+}  // namespace

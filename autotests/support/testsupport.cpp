@@ -1,0 +1,60 @@
+#include "autotests/support/testsupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QStringEncoder>
+
+namespace testsupport {
+
+QByteArray readBytes(const QString &path) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  return f.readAll();
+}
+
+void writeBytes(const QString &path, const QByteArray &bytes) {
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  QFile f(path);
+  if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(bytes);
+}
+
+QByteArray cp949(const QString &text) {
+  QStringEncoder enc("windows-949");
+  return enc.encode(text);
+}
+
+FakeHome::FakeHome() {
+  oldHome_ = qgetenv("HOME");
+  oldConfig_ = qgetenv("XDG_CONFIG_HOME");
+  oldData_ = qgetenv("XDG_DATA_HOME");
+  oldCache_ = qgetenv("XDG_CACHE_HOME");
+  oldDocs_ = qgetenv("XDG_DOCUMENTS_DIR");
+  const QString home = dir_.path();
+  qputenv("HOME", home.toUtf8());
+  qputenv("XDG_CONFIG_HOME", (home + QStringLiteral("/.config")).toUtf8());
+  qputenv("XDG_DATA_HOME", (home + QStringLiteral("/.local/share")).toUtf8());
+  qputenv("XDG_CACHE_HOME", (home + QStringLiteral("/.cache")).toUtf8());
+  qputenv("XDG_DOCUMENTS_DIR", (home + QStringLiteral("/Documents")).toUtf8());
+  QDir().mkpath(home + QStringLiteral("/Documents"));
+  QStandardPaths::setTestModeEnabled(false);
+}
+
+QString FakeHome::documents() const { return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation); }
+
+FakeHome::~FakeHome() {
+  auto restore = [](const char *name, const QByteArray &value) {
+    if (value.isNull())
+      qunsetenv(name);
+    else
+      qputenv(name, value);
+  };
+  restore("HOME", oldHome_);
+  restore("XDG_CONFIG_HOME", oldConfig_);
+  restore("XDG_DATA_HOME", oldData_);
+  restore("XDG_CACHE_HOME", oldCache_);
+  restore("XDG_DOCUMENTS_DIR", oldDocs_);
+}
+
+}  // namespace testsupport

@@ -1,0 +1,211 @@
+#include "common/textfile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+namespace textfile {
+namespace {
+
+// Qt's ICU converters call Unified Hangul Code "windows-949"; "CP949" there
+// names a different IBM table.
+constexpr const char *kCp949 = "windows-949";
+const QByteArray kBom("\xEF\xBB\xBF", 3);
+
+bool isValidUtf8(const QByteArray &bytes) {
+  const auto *p = reinterpret_cast<const unsigned char *>(bytes.constData());
+  const auto *end = p + bytes.size();
+  while (p < end) {
+    // Skip plain ASCII quickly.
+    if (*p < 0x80) {
+      ++p;
+      continue;
+    }
+    int extra;
+    char32_t cp;
+    if ((*p & 0xE0) == 0xC0) {
+      extra = 1;
+      cp = *p & 0x1F;
+    } else if ((*p & 0xF0) == 0xE0) {
+      extra = 2;
+      cp = *p & 0x0F;
+    } else if ((*p & 0xF8) == 0xF0) {
+      extra = 3;
+      cp = *p & 0x07;
+    } else {
+      return false;
+    }
+    if (end - p <= extra) return false;
+    for (int i = 1; i <= extra; ++i) {
+      if ((p[i] & 0xC0) != 0x80) return false;
+      cp = (cp << 6) | (p[i] & 0x3F);
+    }
+    // Overlong forms, surrogates and values past U+10FFFF are not UTF-8.
+    static constexpr char32_t kMin[] = {0, 0x80, 0x800, 0x10000};
+    if (cp < kMin[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
+    p += extra + 1;
+  }
+  return true;
+}
+
+}  // namespace
+
+Decoded decode(const QByteArray &bytes) {
+  Decoded out;
+  if (bytes.startsWith(kBom)) {
+    out.encoding = Encoding::Utf8Bom;
+    out.text = QString::fromUtf8(bytes.constData() + 3, bytes.size() - 3);
+    return out;
+  }
+  if (isValidUtf8(bytes)) {
+    // Pure ASCII is valid UTF-8 too; call it code page 949 so that appends
+    // and rewrites keep the suite's native encoding.
+    bool ascii = true;
+    for (char c : bytes) {
+      if (static_cast<unsigned char>(c) >= 0x80) {
+        ascii = false;
+        break;
+      }
+    }
+    out.encoding = ascii ? Encoding::Cp949 : Encoding::Utf8;
+    out.text = QString::fromUtf8(bytes);
+    return out;
+  }
+  out.encoding = Encoding::Cp949;
+  out.text = decodeAs(bytes, Encoding::Cp949);
+  return out;
+}
+
+QString decodeAs(const QByteArray &bytes, Encoding encoding) {
+  if (encoding != Encoding::Cp949) return QString::fromUtf8(bytes);
+  QStringDecoder decoder(kCp949);
+  if (!decoder.isValid()) return QString::fromLatin1(bytes);
+  // The converter holds back a lead byte at the very end waiting for its
+  // trail byte; a line break after it makes it report the byte instead.
+  QString text = decoder.decode(bytes + '\n');
+  text.chop(1);
+  return text;
+}
+
+QStringList splitLines(const QString &text) {
+  QStringList lines;
+  const QChar *data = text.constData();
+  const qsizetype n = text.size();
+  qsizetype start = 0;
+  for (qsizetype i = 0; i < n; ++i) {
+    const char16_t c = data[i].unicode();
+    if (c != u'\r' && c != u'\n') continue;
+    lines.append(QString(data + start, i - start));
+    if (c == u'\r' && i + 1 < n && data[i + 1].unicode() == u'\n') ++i;
+    start = i + 1;
+  }
+  if (start < n) lines.append(QString(data + start, n - start));
+  return lines;
+}
+
+ReadResult readLines(const QString &path) {
+  ReadResult result;
+  QFileInfo info(path);
+  if (path.isEmpty() || !info.exists() || info.isDir()) return result;
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return result;
+  const QByteArray bytes = file.readAll();
+  if (file.error() != QFileDevice::NoError) return result;
+  Decoded decoded = decode(bytes);
+  result.ok = true;
+  result.encoding = decoded.encoding;
+  result.lines = splitLines(decoded.text);
+  return result;
+}
+
+bool fitsCp949(const QString &text) {
+  bool ascii = true;
+  for (QChar c : text) {
+    if (c.unicode() >= 0x80) {
+      ascii = false;
+      break;
+    }
+  }
+  if (ascii) return true;
+  QStringEncoder encoder(kCp949);
+  if (!encoder.isValid()) return false;
+  const QByteArray encoded = encoder.encode(text);
+  (void)encoded;
+  return !encoder.hasError();
+}
+
+static QString joinCrLf(const QStringList &lines) {
+  QString all;
+  qsizetype total = 0;
+  for (const QString &line : lines) total += line.size() + 2;
+  all.reserve(total);
+  for (const QString &line : lines) {
+    all += line;
+    all += QLatin1String("\r\n");
+  }
+  return all;
+}
+
+QByteArray encodeLines(const QStringList &lines, Encoding *used) {
+  const QString all = joinCrLf(lines);
+  QStringEncoder encoder(kCp949);
+  if (encoder.isValid()) {
+    QByteArray bytes = encoder.encode(all);
+    if (!encoder.hasError()) {
+      if (used) *used = Encoding::Cp949;
+      return bytes;
+    }
+  }
+  if (used) *used = Encoding::Utf8Bom;
+  return kBom + all.toUtf8();
+}
+
+bool writeBytes(const QString &path, const QByteArray &bytes) {
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return false;
+  if (file.write(bytes) != bytes.size()) {
+    file.cancelWriting();
+    return false;
+  }
+  return file.commit();
+}
+
+bool writeLines(const QString &path, const QStringList &lines) {
+  return writeBytes(path, encodeLines(lines));
+}
+
+bool appendLines(const QString &path, const QStringList &lines) {
+  QFileInfo info(path);
+  if (info.isDir()) return false;
+  if (!info.exists()) return writeLines(path, lines);
+
+  QFile existing(path);
+  if (!existing.open(QIODevice::ReadOnly)) return false;
+  const QByteArray old = existing.readAll();
+  existing.close();
+  const Decoded decoded = decode(old);
+  const bool needsBreak = !old.isEmpty() && !old.endsWith('\n') && !old.endsWith('\r');
+
+  QByteArray tail;
+  if (decoded.encoding == Encoding::Cp949) {
+    Encoding used;
+    tail = encodeLines(lines, &used);
+    if (used != Encoding::Cp949) {
+      // The new lines need UTF-8: rewrite the whole file in it, old lines first.
+      QStringList all = splitLines(decoded.text);
+      all += lines;
+      return writeLines(path, all);
+    }
+  } else {
+    tail = joinCrLf(lines).toUtf8();
+  }
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) return false;
+  if (needsBreak) tail.prepend("\r\n");
+  const bool ok = file.write(tail) == tail.size();
+  return file.flush() && ok;
+}
+
+}  // namespace textfile
