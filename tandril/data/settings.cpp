@@ -1,0 +1,262 @@
+#include "tandril/data/settings.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include <cmath>
+
+#include "common/inifile.h"
+#include "common/textfile.h"
+#include "common/vbvalue.h"
+
+namespace {
+
+const QString kCommon = QStringLiteral("Test Common Setting");
+const QString kObjective = QStringLiteral("Objective Test");
+const QString kSubjective = QStringLiteral("Subjective Test");
+const QString kSynonym = QStringLiteral("Synonym Test");
+const QString kQuestion = QStringLiteral("Question Test");
+const QString kVariable = QStringLiteral("Variable");
+
+// A check box takes "0" or a number; anything else leaves it as it was.
+void loadCheck(bool &box, const QString &value) {
+  bool ok;
+  const double v = value.trimmed().toDouble(&ok);
+  if (ok) box = v != 0;
+}
+
+QString bit(bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); }
+
+struct DetailKey {
+  const char *section;
+  const char *key;
+  const char *fallback;
+  QString DetailValues::*field;
+};
+
+// The detail keys in the order they are written by the repair.
+const DetailKey kDetailKeys[] = {
+    {"Mainform", "SaveEachResult", "1", &DetailValues::SaveEachResult},
+    {"Clipnote", "Forecolor", "&H80000008&", &DetailValues::ClipForecolor},
+    {"Clipnote", "Fontsize", "14", &DetailValues::ClipFontsize},
+    {"Mainform", "Frontpage", "0", &DetailValues::Frontpage},
+    {"Mainform", "ListRecentFontname", "tahoma", &DetailValues::ListRecentFontname},
+    {"Mainform", "ListRecentForecolor", "&H00000000&", &DetailValues::ListRecentForecolor},
+    {"Mainform", "ListRecentFontsize", "9", &DetailValues::ListRecentFontsize},
+    {"Mainform", "WordListFontname", "tahoma", &DetailValues::WordListFontname},
+    {"Mainform", "WordListForecolor", "&H00000000&", &DetailValues::WordListForecolor},
+    {"Mainform", "WordListFontsize", "10", &DetailValues::WordListFontsize},
+    {"Wordbook", "WordFontname", "arial", &DetailValues::WordFontname},
+    {"Wordbook", "WordForecolor", "&H00C00000&", &DetailValues::WordForecolor},
+    {"Wordbook", "WordFontsize", "13", &DetailValues::WordFontsize},
+    {"Wordbook", "MeaningFontname", "arial", &DetailValues::MeaningFontname},
+    {"Wordbook", "MeaningForecolor", "&H00404040&", &DetailValues::MeaningForecolor},
+    {"Wordbook", "MeaningFontsize", "10", &DetailValues::MeaningFontsize},
+    {"TestCommon", "SmileSize", "72", &DetailValues::SmileSize},
+    {"TestCommon", "SmileInterval", "2000", &DetailValues::SmileInterval},
+    {"Objective Test", "ButtonColor", "&H00FFFFFF&", &DetailValues::ButtonColor},
+};
+
+}  // namespace
+
+const QString Settings::kDefaultDictionary = QStringLiteral("https://dict.naver.com/search.dict?dicQuery=&query=");
+
+SettingsPaths SettingsPaths::inDocuments(const QString &documents) {
+  SettingsPaths p;
+  p.folder = documents + QStringLiteral("/오르반 탄드릴 사용자설정");
+  p.settingsFile = p.folder + QStringLiteral("/qlpsetting.ini");
+  p.detailFile = p.folder + QStringLiteral("/qlpdetail.ini");
+  p.dicurlFile = p.folder + QStringLiteral("/dicurl.oti");
+  p.recentFile = p.folder + QStringLiteral("/recent.oti");
+  p.noteFile = p.folder + QStringLiteral("/note.oti");
+  p.tempDownload = p.folder + QStringLiteral("/temp.qll");
+  return p;
+}
+
+QString SettingsPaths::documentsFolder() {
+  const QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  return docs.isEmpty() ? QDir::homePath() : docs;
+}
+
+QString SettingsPaths::defaultNoteRoot(const QString &documents) {
+  return documents + QStringLiteral("/오르반 탄드릴 단어장");
+}
+
+QStringList OptionsPanel::choiceItems() {
+  QStringList items;
+  for (int n = kFirstChoiceCount; n <= kLastChoiceCount; ++n) items << QString::number(n);
+  return items;
+}
+
+bool OptionValues::on(const QString &value) { return vbVal(value) != 0; }
+int OptionValues::timeLimitSeconds() const { return vbInt(ValueTimeLimit); }
+int OptionValues::buttons() const { return vbInt(Buttons); }
+int OptionValues::fontSize() const { return vbInt(FontSize); }
+
+Settings::Settings(SettingsPaths paths) : paths_(std::move(paths)) {}
+
+bool Settings::settingsFileExists() const { return QFileInfo(paths_.settingsFile).isFile(); }
+
+void Settings::LoadSetting() {
+  const QString &f = paths_.settingsFile;
+  OptionValues &v = values;
+  v.Reverse = ini::readKey(f, kCommon, QStringLiteral("Reverse"));
+  v.UseTimeLimit = ini::readKey(f, kCommon, QStringLiteral("UseTimeLimit"));
+  v.ValueTimeLimit = ini::readKey(f, kCommon, QStringLiteral("ValueTimeLimit"));
+  v.Randomize = ini::readKey(f, kCommon, QStringLiteral("Randomize"));
+  v.FontName = ini::readKey(f, kCommon, QStringLiteral("FontName"));
+  v.FontSize = ini::readKey(f, kCommon, QStringLiteral("FontSize"));
+  v.UseMultimedia = ini::readKey(f, kCommon, QStringLiteral("UseMultimedia"));
+  v.Dictionary = ini::readKey(f, kCommon, QStringLiteral("Dictionary"));
+  v.IgnoreSpace = ini::readKey(f, kCommon, QStringLiteral("IgnoreSpace"));
+  v.Feedback = ini::readKey(f, kObjective, QStringLiteral("Feedback"));
+  v.Buttons = ini::readKey(f, kObjective, QStringLiteral("Buttons"));
+  v.ShowList = ini::readKey(f, kSubjective, QStringLiteral("ShowList"));
+  v.Sorting = ini::readKey(f, kSubjective, QStringLiteral("Sorting"));
+  v.UseUnlimit = ini::readKey(f, kSynonym, QStringLiteral("UseUnlimit"));
+  v.RandChoice = ini::readKey(f, kQuestion, QStringLiteral("RandChoice"));
+  v.NoteRoot = ini::readKey(f, kVariable, QStringLiteral("NoteRoot"));
+
+  loadCheck(panel.chkall[0], v.Reverse);
+  loadCheck(panel.chkall[1], v.UseTimeLimit);
+  loadCheck(panel.chkall[2], v.Randomize);
+  loadCheck(panel.chkall[3], v.UseMultimedia);
+  loadCheck(panel.chksubject[0], v.ShowList);
+  loadCheck(panel.chksubject[1], v.Sorting);
+  loadCheck(panel.chkall[5], v.IgnoreSpace);
+  loadCheck(panel.chkobjective0, v.Feedback);
+  updateSortingEnabled();
+
+  bool ok;
+  const int buttons = v.Buttons.trimmed().toInt(&ok);
+  if (ok && buttons >= OptionsPanel::kFirstChoiceCount && buttons <= OptionsPanel::kLastChoiceCount)
+    panel.cboobjective = buttons - OptionsPanel::kFirstChoiceCount;
+
+  panel.txttlimit = QString::number(vbVal(v.ValueTimeLimit) / 60.0);
+
+  if (v.FontName.isEmpty()) v.FontName = QStringLiteral("Arial");
+  if (v.FontSize.isEmpty()) v.FontSize = QStringLiteral("12");
+  panel.cbofont = v.FontName;
+  panel.txtsize = v.FontSize;
+
+  if (!QFileInfo::exists(paths_.dicurlFile)) textfile::writeLines(paths_.dicurlFile, {kDefaultDictionary});
+  const textfile::ReadResult dic = textfile::readLines(paths_.dicurlFile);
+  if (dic.ok) v.Dictionary = dic.lines.value(0);
+}
+
+void Settings::applyOptions() {
+  OptionValues &v = values;
+  v.Reverse = bit(panel.chkall[0]);
+  v.UseMultimedia = bit(panel.chkall[3]);
+  v.UseTimeLimit = bit(panel.chkall[1]);
+  v.pronunciation = panel.chkall[4];
+  v.Randomize = bit(panel.chkall[2]);
+  v.ShowList = bit(panel.chksubject[0]);
+  v.Sorting = bit(panel.chksubject[1]);
+  v.IgnoreSpace = bit(panel.chkall[5]);
+  v.Feedback = bit(panel.chkobjective0);
+  v.RandChoice = QStringLiteral("0");
+
+  // A negative limit would end every test at once; it is reset like 0.
+  const double seconds = std::floor(vbVal(panel.txttlimit) * 60.0);
+  if (seconds <= 0 || seconds > 20000) {
+    panel.txttlimit = QStringLiteral("30");
+    v.ValueTimeLimit = QStringLiteral("1800");
+  } else {
+    v.ValueTimeLimit = QString::number(static_cast<qint64>(seconds));
+  }
+
+  if (panel.cboobjective >= 0 && panel.cboobjective <= OptionsPanel::kLastChoiceCount - OptionsPanel::kFirstChoiceCount)
+    v.Buttons = QString::number(panel.cboobjective + OptionsPanel::kFirstChoiceCount);
+
+  if (!panel.cbofont.isEmpty()) v.FontName = panel.cbofont;
+  v.FontSize = panel.txtsize;
+  saveSettings();
+}
+
+void Settings::saveSettings() {
+  const QString &f = paths_.settingsFile;
+  const OptionValues &v = values;
+  ini::writeKey(f, kCommon, QStringLiteral("Reverse"), v.Reverse);
+  ini::writeKey(f, kCommon, QStringLiteral("UseTimeLimit"), v.UseTimeLimit);
+  ini::writeKey(f, kCommon, QStringLiteral("ValueTimeLimit"), v.ValueTimeLimit);
+  ini::writeKey(f, kCommon, QStringLiteral("Randomize"), v.Randomize);
+  ini::writeKey(f, kCommon, QStringLiteral("FontName"), v.FontName);
+  ini::writeKey(f, kCommon, QStringLiteral("FontSize"), v.FontSize);
+  ini::writeKey(f, kCommon, QStringLiteral("UseMultimedia"), v.UseMultimedia);
+  ini::writeKey(f, kCommon, QStringLiteral("Dictionary"), v.Dictionary);
+  ini::writeKey(f, kCommon, QStringLiteral("IgnoreSpace"), v.IgnoreSpace);
+  ini::writeKey(f, kObjective, QStringLiteral("Feedback"), v.Feedback);
+  ini::writeKey(f, kObjective, QStringLiteral("Buttons"), v.Buttons);
+  ini::writeKey(f, kSubjective, QStringLiteral("ShowList"), v.ShowList);
+  ini::writeKey(f, kSubjective, QStringLiteral("Sorting"), v.Sorting);
+  ini::writeKey(f, kSynonym, QStringLiteral("UseUnlimit"), v.UseUnlimit);
+  ini::writeKey(f, kQuestion, QStringLiteral("RandChoice"), v.RandChoice);
+  textfile::writeLines(paths_.dicurlFile, {v.Dictionary});
+  ini::writeKey(f, kVariable, QStringLiteral("NoteRoot"), v.NoteRoot);
+}
+
+void Settings::SetFirstSetting() {
+  panel.txtsize = QStringLiteral("12");
+  panel.chkall[2] = true;
+  panel.chkall[0] = false;
+  panel.chkall[3] = false;
+  panel.chkall[1] = false;
+  panel.txttlimit = QStringLiteral("30");
+  panel.chksubject[0] = true;
+  panel.chksubject[1] = true;
+  panel.chkall[5] = true;
+  panel.chkobjective0 = true;
+  panel.cboobjective = 4 - OptionsPanel::kFirstChoiceCount;
+  panel.cbofont = QStringLiteral("Arial");
+  updateSortingEnabled();
+  // The synonym option has no control; a first run stores its first value.
+  if (values.UseUnlimit.isEmpty()) values.UseUnlimit = QStringLiteral("0");
+  if (values.Dictionary.isEmpty()) values.Dictionary = kDefaultDictionary;
+  applyOptions();
+}
+
+void Settings::updateSortingEnabled() { panel.chksubject1Enabled = panel.chksubject[0]; }
+
+void Settings::LoadDetail() {
+  for (const DetailKey &k : kDetailKeys)
+    detail.*k.field = ini::readKey(paths_.detailFile, QString::fromLatin1(k.section), QString::fromLatin1(k.key));
+}
+
+double detailFontSize(const QString &value) {
+  bool ok;
+  const double size = value.trimmed().toDouble(&ok);
+  return ok && size >= 1 && size <= 2048 ? size : 0;
+}
+
+Settings::DetailState Settings::checkDetail() const {
+  if (!QFileInfo(paths_.detailFile).isFile()) return DetailState::Missing;
+  VbColor colour;
+  const bool ok = parseVbColor(detail.ListRecentForecolor, &colour) && detailFontSize(detail.ListRecentFontsize) > 0 &&
+                  !detail.ListRecentFontname.trimmed().isEmpty() &&
+                  parseVbColor(detail.WordListForecolor, &colour) && detailFontSize(detail.WordListFontsize) > 0 &&
+                  !detail.WordListFontname.trimmed().isEmpty();
+  return ok ? DetailState::Ok : DetailState::Damaged;
+}
+
+void Settings::writeDetailDefaults() {
+  for (const DetailKey &k : kDetailKeys)
+    ini::writeKey(paths_.detailFile, QString::fromLatin1(k.section), QString::fromLatin1(k.key),
+                  QString::fromLatin1(k.fallback));
+}
+
+bool Settings::loadOrCreateDetail() {
+  LoadDetail();
+  switch (checkDetail()) {
+    case DetailState::Ok: return true;
+    case DetailState::Damaged: return false;
+    case DetailState::Missing: break;
+  }
+  writeDetailDefaults();
+  LoadDetail();
+  // Where the folder cannot be written the defaults still hold for this run.
+  for (const DetailKey &k : kDetailKeys)
+    if ((detail.*k.field).isEmpty()) detail.*k.field = QString::fromLatin1(k.fallback);
+  return true;
+}

@@ -1,0 +1,158 @@
+#include "tandril/data/workspace.h"
+
+#include <QFileInfo>
+
+#include "common/textfile.h"
+#include "common/wordbook.h"
+
+const QString Workspace::kPending = QStringLiteral("연결중...");
+
+namespace {
+const QString kOpenFailed = QStringLiteral("열기에 실패하였습니다.");
+const QString kBadAddress = QStringLiteral("올바른 단어장 주소가 아닙니다.");
+const QString kTooMany = QStringLiteral("10000개 이상의 항목을 한번에 열 수 없습니다.");
+const QString kErrorTitle = QStringLiteral("오류");
+
+QString totalText(int count) { return QStringLiteral("총 ") + QString::number(count) + QStringLiteral("개의 항목"); }
+}  // namespace
+
+Workspace::Workspace(Settings *settings, QObject *parent) : QObject(parent), settings_(settings) {}
+
+void Workspace::addRow(const QString &displayText, const QString &source, int icon) {
+  OpenedWordBook row;
+  row.displayText = displayText;
+  row.source = source;
+  row.icon = icon;
+  if (icon == OpenedWordBook::AddressIcon) row.countText = kPending;
+  rows_.append(row);
+  Q_EMIT rowsChanged();
+}
+
+void Workspace::addSourceRow(const QString &source) {
+  addRow(source, source, isWebAddress(source) ? OpenedWordBook::AddressIcon : OpenedWordBook::FileIcon);
+}
+
+void Workspace::setChecked(int row, bool checked) {
+  if (row < 0 || row >= rows_.size() || rows_[row].checked == checked) return;
+  rows_[row].checked = checked;
+  Q_EMIT rowsChanged();
+}
+
+void Workspace::removeCheckedRows() {
+  for (qsizetype i = rows_.size() - 1; i >= 0; --i)
+    if (rows_[i].checked) rows_.removeAt(i);
+  Q_EMIT rowsChanged();
+  OpenWordBook();
+}
+
+void Workspace::OpenWordBook() {
+  const quint64 generation = ++generation_;
+  pendingGeneration_ = 0;
+  if (settings_) settings_->applyOptions();
+  table_.entries.clear();
+  multimediaSeen_ = false;
+  hintVisible_ = rows_.isEmpty();
+  Q_EMIT tableChanged();
+  readRows(0, generation);
+}
+
+void Workspace::readRows(int from, quint64 generation) {
+  for (int i = from; i < rows_.size(); ++i) {
+    OpenedWordBook &row = rows_[i];
+    if (!row.checked) continue;
+    row.info.clear();
+    if (isWebAddress(row.source)) {
+      if (!fetcher_) {
+        failOpen(kBadAddress, true);
+        return;
+      }
+      pendingGeneration_ = generation;
+      const QString address = row.source;
+      fetcher_(address, [this, generation, i, address](const QByteArray &body) {
+        // A newer open, or a changed list, owns the table now.
+        if (generation != generation_ || i >= rows_.size() || rows_[i].source != address) return;
+        pendingGeneration_ = 0;
+        if (body.isEmpty()) {
+          failOpen(kBadAddress, true);
+          return;
+        }
+        // The download is kept as temp.qll with one more line break, as a
+        // file opened from disk would be read.
+        QByteArray text = body;
+        text += "\r\n";
+        if (settings_) textfile::writeBytes(settings_->paths().tempDownload, text);
+        bool unpaired = false;
+        if (!readBook(i, textfile::splitLines(textfile::decode(text).text), sourceFolder(address), &unpaired)) return;
+        if (unpaired) {
+          finishOpen();
+          return;
+        }
+        readRows(i + 1, generation);
+      });
+      return;
+    }
+    const textfile::ReadResult file = textfile::readLines(row.source);
+    row.icon = QFileInfo::exists(row.source + QStringLiteral(".md")) ? OpenedWordBook::FileWithNotesIcon
+                                                                      : OpenedWordBook::FileIcon;
+    if (!file.ok) {
+      Q_EMIT rowsChanged();
+      failOpen(kOpenFailed, false);
+      return;
+    }
+    bool unpaired = false;
+    if (!readBook(i, file.lines, sourceFolder(row.source), &unpaired)) return;
+    if (unpaired) break;
+  }
+  finishOpen();
+}
+
+bool Workspace::readBook(int rowIndex, const QStringList &lines, const QString &folder, bool *unpaired) {
+  const int start = table_.count();
+  bool overLimit = false;
+  const WordBookResult result = parseWordBook(lines, [&](const QString &first, const QString &second) {
+    if (table_.count() >= kMaxEntries) {
+      overLimit = true;
+      return false;
+    }
+    table_.entries.append({QString::number(table_.count() + 1), first, second, folder});
+    return true;
+  });
+  OpenedWordBook &row = rows_[rowIndex];
+  row.info = result.info;
+  if (result.multimediaSeen) multimediaSeen_ = true;
+  if (overLimit) {
+    lbcount_ = totalText(table_.count());
+    failOpen(kTooMany, true);
+    return false;
+  }
+  *unpaired = result.unpairedEnd;
+  if (!result.unpairedEnd) row.countText = QString::number(table_.count() - start) + QStringLiteral("개");
+  Q_EMIT rowsChanged();
+  return true;
+}
+
+void Workspace::finishOpen() {
+  pendingGeneration_ = 0;
+  lbcount_ = totalText(table_.count());
+  if (settings_) {
+    if (multimediaSeen_) settings_->values.UseMultimedia = QStringLiteral("1");
+    if (OptionValues::on(settings_->values.UseMultimedia)) {
+      settings_->saveSettings();
+      settings_->LoadSetting();
+    }
+  }
+  for (int n = 1; n <= table_.count(); ++n) table_.marks[n] = MarkNone;
+  Q_EMIT tableChanged();
+  Q_EMIT openFinished();
+}
+
+void Workspace::failOpen(const QString &text, bool removeLastRow) {
+  pendingGeneration_ = 0;
+  if (removeLastRow && !rows_.isEmpty()) {
+    rows_.removeLast();
+    Q_EMIT rowsChanged();
+  }
+  Q_EMIT tableChanged();
+  Q_EMIT openFailed(text, kErrorTitle);
+  Q_EMIT openFinished();
+}
