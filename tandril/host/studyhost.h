@@ -10,9 +10,34 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 class Settings;
 class Workspace;
+
+// Media and pronunciation for one study window, provided by the media module.
+// Without it (a null factory) a window shows an empty media pane and speaks
+// nothing.
+class StudyMedia {
+ public:
+  virtual ~StudyMedia() = default;
+  // The widget that fills the window's media pane (pic_left); the window puts
+  // it into its layout and owns it from then on.
+  virtual QWidget *pane() = 0;
+  // Looks up and shows the media named after the word beside its source
+  // folder (getMultimedia). Called for every question shown; decides itself
+  // from the options whether there is anything to do.
+  virtual void getMultimedia(const QString &word, const QString &folder) = 0;
+  // Speaks the question of a test (SpeakWord): the position and the meaning.
+  virtual void SpeakWord(int position, const QString &meaning) = 0;
+  // Speaks a text as it is (the flash cards' meaning).
+  virtual void speakText(const QString &text) = 0;
+  // Stops playback and pending lookups, as a closing window needs.
+  virtual void stop() = 0;
+  // Called when a page shown in the pane has loaded, so the window can give
+  // the focus back to its answer control.
+  std::function<void()> onPageLoaded;
+};
 
 enum class StudyKind { Subjective, Objective, Synonym, Question, Cards, NoteViewer, ClipNote, About };
 
@@ -23,6 +48,8 @@ struct StudyContext {
   std::function<void(int panel)> showMainWindow;
   // Opens (or brings forward) another window of the program and returns it.
   std::function<QWidget *(StudyKind kind)> open;
+  // Makes the media and voice of a window; may be empty.
+  std::function<std::unique_ptr<StudyMedia>(QWidget *window)> media;
 };
 
 // Builds a window of one kind; the main window shows it and keeps track of it.
