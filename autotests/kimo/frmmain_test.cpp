@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+#include "autotests/support/testsupport.h"
+#include "kimo/frmexample.h"
+#include "kimo/frmmain.h"
+
+namespace {
+
+struct Shown {
+  QString text, title;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+};
+
+// Reads and closes the message box the window has open; empty title if none.
+Shown takeMessage(QWidget *window) {
+  Shown shown;
+  auto *box = window->findChild<QMessageBox *>("suiteMessageBox");
+  if (!box) return shown;
+  shown = {box->text(), box->windowTitle(), box->icon()};
+  box->done(0);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  return shown;
+}
+
+template <typename T>
+T *child(QWidget *window, const char *name) {
+  T *found = window->findChild<T *>(name);
+  EXPECT_NE(found, nullptr) << name;
+  return found;
+}
+
+class kimoWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    window.show();
+    rtf = child<QPlainTextEdit>(&window, "rtf");
+  }
+  void click(const char *name) { child<QPushButton>(&window, name)->click(); }
+
+  testsupport::FakeHome home;
+  kimo::frmmain window;
+  QPlainTextEdit *rtf = nullptr;
+};
+
+TEST_F(kimoWindow, ConvertsInPlaceAndWarnsEveryTime) {
+  rtf->setPlainText("apple red fruit\nbanana yellow");
+  click("Command1");
+  EXPECT_EQ(rtf->toPlainText(), "apple\nred fruit\nbanana\nyellow\n");
+  const Shown warning = takeMessage(&window);
+  EXPECT_EQ(warning.title, "주의");
+  EXPECT_EQ(warning.icon, QMessageBox::Information);
+  EXPECT_EQ(warning.text, "변환된 내용에 예외가 있을 수 있습니다.\n변환된 텍스트를 확인해 보시기 바랍니다.");
+
+  // The character separator with the line mode off splits at every one.
+  child<QRadioButton>(&window, "opt(1)")->setChecked(true);
+  child<QLineEdit>(&window, "tsep")->setText(";");
+  child<QCheckBox>(&window, "Check1")->setChecked(false);
+  rtf->setPlainText("a;b;c");
+  click("Command1");
+  EXPECT_EQ(rtf->toPlainText(), "a\nb\nc");
+  EXPECT_EQ(takeMessage(&window).title, "주의");
+}
+
+TEST_F(kimoWindow, SavesThroughTheDialogAndOnlyWhenAFileIsChosen) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("out.ots");
+  QString pick;
+  int asked = 0;
+  window.setSaveChooser([&](QWidget *, std::function<void(const QString &)> chosen) {
+    ++asked;
+    if (!pick.isEmpty()) chosen(pick);
+  });
+
+  rtf->setPlainText("사과 apple");
+  click("Command1");
+  takeMessage(&window);
+  click("Command2");  // cancelled
+  EXPECT_EQ(asked, 1);
+  EXPECT_FALSE(QFile::exists(path));
+
+  pick = path;
+  click("Command2");
+  const QString date = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
+  EXPECT_EQ(testsupport::readBytes(path),
+            testsupport::cp949("#author\r\n오르반 탄드릴 SmartConverter\r\n#date\r\n" + date + "\r\n사과\r\napple\r\n\r\n"));
+  EXPECT_TRUE(takeMessage(&window).title.isEmpty()) << "a save shows no message";
+
+  pick = dir.filePath("no/such/folder/out.ots");
+  click("Command2");
+  const Shown failure = takeMessage(&window);
+  EXPECT_EQ(failure.title, "오류");
+  EXPECT_EQ(failure.text, "저장에 실패하였습니다.");
+}
+
+TEST_F(kimoWindow, ExampleWindowShowsReplacesClosesAndEndsWithTheMainWindow) {
+  kimo::frmexample *example = window.exampleWindow();
+  ASSERT_NE(example, nullptr);
+  EXPECT_FALSE(example->isVisible());
+  auto *txt = child<QPlainTextEdit>(example, "txt");
+
+  click("cmd(3)");
+  EXPECT_TRUE(example->isVisible());
+  EXPECT_EQ(example->windowTitle(), "변환할 수 있는 파일의 예");
+  EXPECT_TRUE(txt->toPlainText().startsWith("//스페이스나 특정문자가 한 줄의 뜻에 중복 포함된 경우\n\n단어1 Meaning1, "
+                                            "Second Meaning\n"));
+  click("cmd(0)");
+  EXPECT_TRUE(txt->toPlainText().startsWith("//스페이스로 단어와 뜻이 구분되어 있을 경우\n\n단어1 Meaning1\n"));
+  EXPECT_TRUE(txt->toPlainText().endsWith("단어10 Meaning10\n"));
+
+  child<QPushButton>(example, "Command1")->click();  // 닫기
+  EXPECT_FALSE(example->isVisible());
+
+  click("cmd(1)");
+  EXPECT_TRUE(txt->toPlainText().contains("단어2,Meaning2\n"));
+  window.close();
+  EXPECT_FALSE(example->isVisible());
+}
+
+TEST_F(kimoWindow, ControlsCarryTheirCaptions) {
+  EXPECT_EQ(window.windowTitle(), "오르반 탄드릴 Smart Converter v0.5");
+  EXPECT_EQ(child<QRadioButton>(&window, "opt(0)")->text(), "단어 abc");
+  EXPECT_TRUE(child<QRadioButton>(&window, "opt(0)")->isChecked());
+  EXPECT_EQ(child<QRadioButton>(&window, "opt(1)")->text(), "단어,abc");
+  EXPECT_EQ(child<QLineEdit>(&window, "tsep")->text(), ",");
+  EXPECT_TRUE(child<QCheckBox>(&window, "Check1")->isChecked());
+  EXPECT_EQ(child<QPushButton>(&window, "Command1")->text(), "변환 시작(&C)");
+  EXPECT_EQ(child<QPushButton>(&window, "Command2")->text(), "단어장으로 저장");
+  EXPECT_EQ(rtf->font().family(), "Tahoma");
+}
+
+}  // namespace

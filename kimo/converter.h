@@ -1,0 +1,70 @@
+#pragma once
+// The smart converter's logic: turning free text lists ("word meaning" on one
+// line) into word-book lines, the example texts, and saving the result.
+//
+// The work text uses CR LF line breaks throughout; the editor's "\n" form is
+// translated at the window's edge.
+
+#include <QDate>
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+
+namespace kimo {
+
+// Removes U+0020 from both ends (tabs and line breaks stay).
+QString trimSpaces(const QString &text);
+
+// CVAL: converts the work text. Line mode off: every occurrence of the
+// separator becomes CR LF. Line mode on: only the first character of each line
+// equal to the separator does; a separator of several characters never matches
+// there, and a line without it is kept as it stands. Either way the ends of the
+// whole text lose their spaces; in line mode every line ends with CR LF.
+QString CVAL(const QString &workText, const QString &separator, bool lineMode);
+
+// The editor keeps "\n" between lines; the work text CR LF.
+QString workTextFromEditor(const QString &editorText);
+QString editorTextFromWork(const QString &workText);
+
+// The text of the example window for the example button k (0, 1 or 3);
+// empty for any other k.
+QString exampleText(int k);
+
+// The lines of the saved word book: the author and date tags, then the work
+// text split at CR LF (so a text ending with CR LF ends with an empty line).
+QStringList wordBookLines(const QString &workText, const QString &dateText);
+
+// Today's date as the system writes it in short form.
+QString shortDate(const QDate &date, const QLocale &locale = QLocale::system());
+
+// The window's logic: the separator choice, the line mode and the two actions.
+class SmartConverter {
+ public:
+  enum class Choice { None, Space, Character };
+
+  Choice choice() const { return choice_; }
+  void setChoice(Choice choice) { choice_ = choice; }
+  QString customSeparator() const { return customSeparator_; }
+  void setCustomSeparator(const QString &separator) { customSeparator_ = separator; }
+  bool lineMode() const { return lineMode_; }
+  void setLineMode(bool on) { lineMode_ = on; }
+
+  // " " for the space choice, the typed separator for the character choice.
+  QString separator() const;
+
+  // The converted work text; unchanged when no separator is chosen.
+  QString convert(const QString &workText) const;
+
+  // Writes the word book; false when the file could not be written.
+  bool save(const QString &path, const QString &workText, const QDate &today) const;
+
+  static QString warningText();
+  static QString warningTitle();
+
+ private:
+  Choice choice_ = Choice::Space;
+  QString customSeparator_ = QStringLiteral(",");
+  bool lineMode_ = true;
+};
+
+}  // namespace kimo

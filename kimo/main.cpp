@@ -1,0 +1,12 @@
+// kimo: the smart converter, free text lists into word books.
+#include <QApplication>
+
+#include "kimo/frmmain.h"
+
+int main(int argc, char **argv) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("kimo"));
+  kimo::frmmain window;
+  window.show();
+  return app.exec();
+}
