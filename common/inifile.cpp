@@ -185,26 +185,38 @@ QString readKey(const QString &file, const QString &section, const QString &key)
   return value.left(kMaxValueLength);
 }
 
-bool writeKey(const QString &file, const QString &section, const QString &key, const QString &value) {
+namespace {
+
+void applyWrite(Document &doc, const KeyValue &kv) {
+  const QString line = kv.key + u'=' + kv.value;
+  doc.prepareFor(line + kv.section);
+  const qsizetype header = doc.findSection(kv.section);
+  if (header < 0) {
+    doc.insertLine(doc.size(), u'[' + kv.section + u']');
+    doc.insertLine(doc.size(), line);
+    return;
+  }
+  qsizetype last;
+  const qsizetype at = doc.findKey(header, kv.key, &last);
+  if (at >= 0)
+    doc.setLine(at, line);
+  else
+    doc.insertLine(last + 1, line);
+}
+
+}  // namespace
+
+bool writeKeys(const QString &file, const QList<KeyValue> &keys) {
   bool ok;
   const QByteArray bytes = readAll(file, &ok);
   if (!ok) return false;
   Document doc(bytes);
-  const QString line = key + u'=' + value;
-  doc.prepareFor(line + section);
-  qsizetype header = doc.findSection(section);
-  if (header < 0) {
-    doc.insertLine(doc.size(), u'[' + section + u']');
-    doc.insertLine(doc.size(), line);
-  } else {
-    qsizetype last;
-    const qsizetype at = doc.findKey(header, key, &last);
-    if (at >= 0)
-      doc.setLine(at, line);
-    else
-      doc.insertLine(last + 1, line);
-  }
+  for (const KeyValue &kv : keys) applyWrite(doc, kv);
   return textfile::writeBytes(file, doc.bytes());
+}
+
+bool writeKey(const QString &file, const QString &section, const QString &key, const QString &value) {
+  return writeKeys(file, {KeyValue{section, key, value}});
 }
 
 }  // namespace ini

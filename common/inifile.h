@@ -4,6 +4,7 @@
 // matching section and key win. A write creates the file, the section and the
 // key as needed and leaves every other line byte for byte as it was.
 
+#include <QList>
 #include <QString>
 
 namespace ini {
@@ -17,5 +18,15 @@ QString readKey(const QString &file, const QString &section, const QString &key)
 // Returns false when the file could not be written; callers that ignore
 // write failures may drop the result.
 bool writeKey(const QString &file, const QString &section, const QString &key, const QString &value);
+
+struct KeyValue {
+  QString section;
+  QString key;
+  QString value;
+};
+
+// Several writes in order with one read and one replace of the file; the
+// result is the same as writing them one by one.
+bool writeKeys(const QString &file, const QList<KeyValue> &keys);
 
 }  // namespace ini

@@ -89,31 +89,58 @@ QString decodeAs(const QByteArray &bytes, Encoding encoding) {
   return text;
 }
 
+LineCursor::LineCursor(QString text) : text_(std::move(text)) {
+  if (!text_.isEmpty()) buffer_ = reinterpret_cast<char16_t *>(text_.data());  // detaches: the buffer is ours
+}
+
+bool LineCursor::next(QString *line) {
+  const qsizetype n = text_.size();
+  if (pos_ >= n) return false;
+  qsizetype i = pos_;
+  while (i < n && buffer_[i] != u'\r' && buffer_[i] != u'\n') ++i;
+  const qsizetype end = i;
+  if (i < n) {
+    const bool crlf = buffer_[i] == u'\r' && i + 1 < n && buffer_[i + 1] == u'\n';
+    buffer_[i] = u'\0';  // every line stays terminated, as Qt expects of its strings
+    i += crlf ? 2 : 1;
+  }
+  const qsizetype len = end - pos_;
+  if (len == 0) {
+    *line = QString(reinterpret_cast<const QChar *>(buffer_), 0);
+  } else {
+    // The line shares the buffer: take a reference on it and point into it.
+    QString::DataPointer &whole = text_.data_ptr();
+    whole.d_ptr()->ref();
+    *line = QString(QString::DataPointer(whole.d_ptr(), buffer_ + pos_, len));
+  }
+  pos_ = i;
+  return true;
+}
+
 QStringList splitLines(const QString &text) {
   QStringList lines;
-  const QChar *data = text.constData();
-  const qsizetype n = text.size();
-  qsizetype start = 0;
-  for (qsizetype i = 0; i < n; ++i) {
-    const char16_t c = data[i].unicode();
-    if (c != u'\r' && c != u'\n') continue;
-    lines.append(QString(data + start, i - start));
-    if (c == u'\r' && i + 1 < n && data[i + 1].unicode() == u'\n') ++i;
-    start = i + 1;
-  }
-  if (start < n) lines.append(QString(data + start, n - start));
+  lines.reserve(text.count(u'\n') + 1);
+  LineCursor cursor(text);
+  QString line;
+  while (cursor.next(&line)) lines.append(std::move(line));
   return lines;
+}
+
+bool readText(const QString &path, Decoded *out) {
+  QFileInfo info(path);
+  if (path.isEmpty() || !info.exists() || info.isDir()) return false;
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return false;
+  const QByteArray bytes = file.readAll();
+  if (file.error() != QFileDevice::NoError) return false;
+  *out = decode(bytes);
+  return true;
 }
 
 ReadResult readLines(const QString &path) {
   ReadResult result;
-  QFileInfo info(path);
-  if (path.isEmpty() || !info.exists() || info.isDir()) return result;
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return result;
-  const QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError) return result;
-  Decoded decoded = decode(bytes);
+  Decoded decoded;
+  if (!readText(path, &decoded)) return result;
   result.ok = true;
   result.encoding = decoded.encoding;
   result.lines = splitLines(decoded.text);

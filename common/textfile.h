@@ -31,6 +31,25 @@ QString decodeAs(const QByteArray &bytes, Encoding encoding);
 // extra empty line; an empty text has no lines.
 QStringList splitLines(const QString &text);
 
+// Walks the lines of a text by the same rule as splitLines. The lines share
+// one buffer, the cursor's own copy of the text, whose line breaks it turns
+// into terminating NULs, so a word book becomes one allocation.
+class LineCursor {
+ public:
+  explicit LineCursor(QString text);
+  bool atEnd() const { return pos_ >= text_.size(); }
+  // The next line; false when none is left.
+  bool next(QString *line);
+
+ private:
+  QString text_;
+  char16_t *buffer_ = nullptr;
+  qsizetype pos_ = 0;
+};
+
+// Reads a file into its decoded text; false when missing, a folder, or unreadable.
+bool readText(const QString &path, Decoded *out);
+
 struct ReadResult {
   bool ok = false;  // false: missing, a folder, or unreadable
   QStringList lines;

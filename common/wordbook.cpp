@@ -1,21 +1,38 @@
 #include "common/wordbook.h"
 
-WordBookResult parseWordBook(const QStringList &lines, const WordBookSink &sink) {
+#include "common/textfile.h"
+
+namespace {
+
+class ListSource {
+ public:
+  explicit ListSource(const QStringList &lines) : lines_(lines) {}
+  bool next(QString *line) {
+    if (i_ >= lines_.size()) return false;
+    *line = lines_[i_++];
+    return true;
+  }
+
+ private:
+  const QStringList &lines_;
+  qsizetype i_ = 0;
+};
+
+template <class Source>
+WordBookResult parse(Source &source, const WordBookSink &sink) {
   WordBookResult result;
-  const qsizetype n = lines.size();
-  qsizetype i = 0;
-  while (i < n) {
-    const QString &line = lines[i++];
+  QString line, partner;
+  while (source.next(&line)) {
     if (line.startsWith(u'!')) {
-      if (line.mid(1).toUpper() == QLatin1String("MULTIMEDIA")) result.multimediaSeen = true;
+      if (line.mid(1).toUpper() == QLatin1String("MULTIMEDIA"))
+        result.multimediaSeen = true;
       continue;
     }
     if (line.startsWith(QLatin1String("//"))) continue;
-    if (i >= n) {
+    if (!source.next(&partner)) {
       result.unpairedEnd = true;
       break;
     }
-    const QString &partner = lines[i++];
     if (line.startsWith(u'#')) {
       const QString key = line.mid(1).toUpper();
       const char *label = nullptr;
@@ -32,12 +49,24 @@ WordBookResult parseWordBook(const QStringList &lines, const WordBookSink &sink)
       }
       continue;
     }
-    if (!sink(line, partner)) {
+    if (!sink(std::move(line), std::move(partner))) {
       result.stopped = true;
       break;
     }
   }
   return result;
+}
+
+}  // namespace
+
+WordBookResult parseWordBook(const QStringList &lines, const WordBookSink &sink) {
+  ListSource source(lines);
+  return parse(source, sink);
+}
+
+WordBookResult parseWordBookText(const QString &text, const WordBookSink &sink) {
+  textfile::LineCursor source(text);
+  return parse(source, sink);
 }
 
 WordBookResult parseWordBook(const QStringList &lines, QList<WordBookEntry> *entries) {

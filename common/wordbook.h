@@ -20,13 +20,17 @@ struct WordBookResult {
   bool stopped = false;         // the caller asked to stop
 };
 
-// Receives each entry as it is read; returning false stops the reader.
-using WordBookSink = std::function<bool(const QString &first, const QString &second)>;
+// Receives each entry as it is read; returning false stops the reader. The
+// lines are handed over by value so a sink can keep them without copying.
+using WordBookSink = std::function<bool(QString first, QString second)>;
 
 // Reads the lines of one word book. Markers ("!") and comments ("//") are only
 // recognised where the first line of a pair is expected; a header pair ("#")
 // and an entry pair take their second line unchanged.
 WordBookResult parseWordBook(const QStringList &lines, const WordBookSink &sink);
+
+// The same reader over a whole decoded text, without splitting it first.
+WordBookResult parseWordBookText(const QString &text, const WordBookSink &sink);
 
 // Convenience for callers that want every entry at once.
 WordBookResult parseWordBook(const QStringList &lines, QList<WordBookEntry> *entries);

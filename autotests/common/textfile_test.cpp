@@ -114,3 +114,20 @@ TEST(AppendLines, AddsMissingFinalBreak) {
 }
 
 }  // namespace
+
+namespace {
+
+// Lines share one buffer; each must still behave as a string of its own.
+TEST(SplitLines, SharedLinesAreTerminatedAndIndependent) {
+  QStringList lines = textfile::splitLines(QStringLiteral("apple\r\n사과\n\rpear"));
+  ASSERT_EQ(lines.size(), 4);
+  for (const QString &line : lines) EXPECT_EQ(line.utf16()[line.size()], 0) << line.toStdString();
+  lines[0] += QStringLiteral("pie");
+  lines[1].replace(0, 1, QStringLiteral("X"));
+  EXPECT_EQ(lines, QStringList({QStringLiteral("applepie"), QStringLiteral("X과"), QString(), QStringLiteral("pear")}));
+  const QString kept = lines[3];
+  lines.clear();
+  EXPECT_EQ(kept, QStringLiteral("pear"));
+}
+
+}  // namespace

@@ -176,25 +176,27 @@ void Settings::applyOptions() {
 }
 
 void Settings::saveSettings() {
-  const QString &f = paths_.settingsFile;
   const OptionValues &v = values;
-  ini::writeKey(f, kCommon, QStringLiteral("Reverse"), v.Reverse);
-  ini::writeKey(f, kCommon, QStringLiteral("UseTimeLimit"), v.UseTimeLimit);
-  ini::writeKey(f, kCommon, QStringLiteral("ValueTimeLimit"), v.ValueTimeLimit);
-  ini::writeKey(f, kCommon, QStringLiteral("Randomize"), v.Randomize);
-  ini::writeKey(f, kCommon, QStringLiteral("FontName"), v.FontName);
-  ini::writeKey(f, kCommon, QStringLiteral("FontSize"), v.FontSize);
-  ini::writeKey(f, kCommon, QStringLiteral("UseMultimedia"), v.UseMultimedia);
-  ini::writeKey(f, kCommon, QStringLiteral("Dictionary"), v.Dictionary);
-  ini::writeKey(f, kCommon, QStringLiteral("IgnoreSpace"), v.IgnoreSpace);
-  ini::writeKey(f, kObjective, QStringLiteral("Feedback"), v.Feedback);
-  ini::writeKey(f, kObjective, QStringLiteral("Buttons"), v.Buttons);
-  ini::writeKey(f, kSubjective, QStringLiteral("ShowList"), v.ShowList);
-  ini::writeKey(f, kSubjective, QStringLiteral("Sorting"), v.Sorting);
-  ini::writeKey(f, kSynonym, QStringLiteral("UseUnlimit"), v.UseUnlimit);
-  ini::writeKey(f, kQuestion, QStringLiteral("RandChoice"), v.RandChoice);
+  // One replace of the file for all keys; the order is the order they are kept in.
+  ini::writeKeys(paths_.settingsFile, {
+                                          {kCommon, QStringLiteral("Reverse"), v.Reverse},
+                                          {kCommon, QStringLiteral("UseTimeLimit"), v.UseTimeLimit},
+                                          {kCommon, QStringLiteral("ValueTimeLimit"), v.ValueTimeLimit},
+                                          {kCommon, QStringLiteral("Randomize"), v.Randomize},
+                                          {kCommon, QStringLiteral("FontName"), v.FontName},
+                                          {kCommon, QStringLiteral("FontSize"), v.FontSize},
+                                          {kCommon, QStringLiteral("UseMultimedia"), v.UseMultimedia},
+                                          {kCommon, QStringLiteral("Dictionary"), v.Dictionary},
+                                          {kCommon, QStringLiteral("IgnoreSpace"), v.IgnoreSpace},
+                                          {kObjective, QStringLiteral("Feedback"), v.Feedback},
+                                          {kObjective, QStringLiteral("Buttons"), v.Buttons},
+                                          {kSubjective, QStringLiteral("ShowList"), v.ShowList},
+                                          {kSubjective, QStringLiteral("Sorting"), v.Sorting},
+                                          {kSynonym, QStringLiteral("UseUnlimit"), v.UseUnlimit},
+                                          {kQuestion, QStringLiteral("RandChoice"), v.RandChoice},
+                                          {kVariable, QStringLiteral("NoteRoot"), v.NoteRoot},
+                                      });
   textfile::writeLines(paths_.dicurlFile, {v.Dictionary});
-  ini::writeKey(f, kVariable, QStringLiteral("NoteRoot"), v.NoteRoot);
 }
 
 void Settings::SetFirstSetting() {
@@ -241,9 +243,10 @@ Settings::DetailState Settings::checkDetail() const {
 }
 
 void Settings::writeDetailDefaults() {
+  QList<ini::KeyValue> keys;
   for (const DetailKey &k : kDetailKeys)
-    ini::writeKey(paths_.detailFile, QString::fromLatin1(k.section), QString::fromLatin1(k.key),
-                  QString::fromLatin1(k.fallback));
+    keys.append({QString::fromLatin1(k.section), QString::fromLatin1(k.key), QString::fromLatin1(k.fallback)});
+  ini::writeKeys(paths_.detailFile, keys);
 }
 
 bool Settings::loadOrCreateDetail() {

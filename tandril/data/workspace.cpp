@@ -2,6 +2,8 @@
 
 #include <QFileInfo>
 
+#include <vector>
+
 #include "common/textfile.h"
 #include "common/wordbook.h"
 
@@ -13,10 +15,38 @@ const QString kBadAddress = QStringLiteral("올바른 단어장 주소가 아닙
 const QString kTooMany = QStringLiteral("10000개 이상의 항목을 한번에 열 수 없습니다.");
 const QString kErrorTitle = QStringLiteral("오류");
 
+// Entry numbers as text, made once into static storage: rows share them
+// without allocating or counting references.
+const QString &entryNumberText(int number) {
+  static const std::vector<char16_t> digits = [] {
+    std::vector<char16_t> all;
+    for (int n = 0; n <= kMaxEntries; ++n) {
+      const QString text = QString::number(n);
+      all.insert(all.end(), text.utf16(), text.utf16() + text.size());
+    }
+    return all;
+  }();
+  static const QList<QString> texts = [] {
+    QList<QString> all;
+    all.reserve(kMaxEntries + 1);
+    qsizetype pos = 0;
+    for (int n = 0; n <= kMaxEntries; ++n) {
+      const qsizetype len = QString::number(n).size();
+      all.append(QString::fromRawData(reinterpret_cast<const QChar *>(digits.data() + pos), len));
+      pos += len;
+    }
+    return all;
+  }();
+  return texts[number];
+}
+
 QString totalText(int count) { return QStringLiteral("총 ") + QString::number(count) + QStringLiteral("개의 항목"); }
 }  // namespace
 
-Workspace::Workspace(Settings *settings, QObject *parent) : QObject(parent), settings_(settings) {}
+Workspace::Workspace(Settings *settings, QObject *parent) : QObject(parent), settings_(settings) {
+  // The table is one store for the whole run; opens refill it in place.
+  table_.entries.reserve(kMaxEntries);
+}
 
 void Workspace::addRow(const QString &displayText, const QString &source, int icon) {
   OpenedWordBook row;
@@ -49,7 +79,7 @@ void Workspace::OpenWordBook() {
   const quint64 generation = ++generation_;
   pendingGeneration_ = 0;
   if (settings_) settings_->applyOptions();
-  table_.entries.clear();
+  table_.entries.resize(0);
   multimediaSeen_ = false;
   hintVisible_ = rows_.isEmpty();
   Q_EMIT tableChanged();
@@ -82,7 +112,7 @@ void Workspace::readRows(int from, quint64 generation) {
         text += "\r\n";
         if (settings_) textfile::writeBytes(settings_->paths().tempDownload, text);
         bool unpaired = false;
-        if (!readBook(i, textfile::splitLines(textfile::decode(text).text), sourceFolder(address), &unpaired)) return;
+        if (!readBook(i, textfile::decode(text).text, sourceFolder(address), &unpaired)) return;
         if (unpaired) {
           finishOpen();
           return;
@@ -91,30 +121,31 @@ void Workspace::readRows(int from, quint64 generation) {
       });
       return;
     }
-    const textfile::ReadResult file = textfile::readLines(row.source);
+    textfile::Decoded file;
+    const bool readable = textfile::readText(row.source, &file);
     row.icon = QFileInfo::exists(row.source + QStringLiteral(".md")) ? OpenedWordBook::FileWithNotesIcon
                                                                       : OpenedWordBook::FileIcon;
-    if (!file.ok) {
+    if (!readable) {
       Q_EMIT rowsChanged();
       failOpen(kOpenFailed, false);
       return;
     }
     bool unpaired = false;
-    if (!readBook(i, file.lines, sourceFolder(row.source), &unpaired)) return;
+    if (!readBook(i, file.text, sourceFolder(row.source), &unpaired)) return;
     if (unpaired) break;
   }
   finishOpen();
 }
 
-bool Workspace::readBook(int rowIndex, const QStringList &lines, const QString &folder, bool *unpaired) {
+bool Workspace::readBook(int rowIndex, const QString &text, const QString &folder, bool *unpaired) {
   const int start = table_.count();
   bool overLimit = false;
-  const WordBookResult result = parseWordBook(lines, [&](const QString &first, const QString &second) {
+  const WordBookResult result = parseWordBookText(text, [&](QString first, QString second) {
     if (table_.count() >= kMaxEntries) {
       overLimit = true;
       return false;
     }
-    table_.entries.append({QString::number(table_.count() + 1), first, second, folder});
+    table_.entries.append({entryNumberText(table_.count() + 1), std::move(first), std::move(second), folder});
     return true;
   });
   OpenedWordBook &row = rows_[rowIndex];

@@ -55,7 +55,7 @@ class Workspace : public QObject {
  private:
   void readRows(int from, quint64 generation);
   // Returns false when the open must end here.
-  bool readBook(int row, const QStringList &lines, const QString &folder, bool *unpaired);
+  bool readBook(int row, const QString &text, const QString &folder, bool *unpaired);
   void finishOpen();
   void failOpen(const QString &text, bool removeLastRow);
 

@@ -1,0 +1,250 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include "autotests/support/testsupport.h"
+#include "common/inifile.h"
+#include "tandril/data/workspace.h"
+
+using testsupport::cp949;
+using testsupport::readBytes;
+using testsupport::writeBytes;
+
+namespace {
+
+QByteArray book(int entries, const QString &prefix = QStringLiteral("w")) {
+  QString text;
+  for (int i = 1; i <= entries; ++i) text += prefix + QString::number(i) + QStringLiteral("\r\n뜻") + QString::number(i) + QStringLiteral("\r\n");
+  return cp949(text);
+}
+
+class WorkspaceTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    QDir().mkpath(paths.folder);
+    settings.LoadSetting();
+    settings.SetFirstSetting();
+    QObject::connect(&ws, &Workspace::openFailed, [this](const QString &text, const QString &title) {
+      messages << title + u':' + text;
+    });
+  }
+  QString write(const QString &name, const QByteArray &bytes) {
+    const QString path = dir.filePath(name);
+    writeBytes(path, bytes);
+    return path;
+  }
+  QStringList countTexts() const {
+    QStringList out;
+    for (const OpenedWordBook &r : ws.rows()) out << r.countText;
+    return out;
+  }
+
+  QTemporaryDir dir;
+  SettingsPaths paths = SettingsPaths::inDocuments(dir.path());
+  Settings settings{paths};
+  Workspace ws{&settings};
+  QStringList messages;
+};
+
+TEST_F(WorkspaceTest, TwoBooksFillTheTableInListOrder) {
+  ws.addRow("a", write("a.ots", book(3, "a")));
+  ws.addRow("b", write("b.txt", book(4, "b")));
+  ws.table().marks[5] = MarkWrong;
+  ws.OpenWordBook();
+  ASSERT_EQ(ws.table().count(), 7);
+  EXPECT_EQ(ws.table().entries[2].first, QStringLiteral("a3"));
+  EXPECT_EQ(ws.table().entries[3].first, QStringLiteral("b1"));
+  EXPECT_EQ(ws.table().entries[6].number, QStringLiteral("7"));
+  EXPECT_EQ(ws.table().entries[6].second, QStringLiteral("뜻4"));
+  EXPECT_EQ(ws.table().entries[0].folder, dir.path() + u'/');
+  EXPECT_EQ(countTexts(), QStringList({QStringLiteral("3개"), QStringLiteral("4개")}));
+  EXPECT_EQ(ws.lbcount(), QStringLiteral("총 7개의 항목"));
+  EXPECT_EQ(ws.table().marks[5], MarkNone);
+  EXPECT_FALSE(ws.dragDropHintVisible());
+  EXPECT_TRUE(messages.isEmpty());
+
+  // Unchecking re-runs the open without that book.
+  ws.setChecked(0, false);
+  ws.OpenWordBook();
+  EXPECT_EQ(ws.table().count(), 4);
+  EXPECT_EQ(ws.table().entries[0].first, QStringLiteral("b1"));
+  EXPECT_EQ(ws.table().entries[0].number, QStringLiteral("1"));
+}
+
+TEST_F(WorkspaceTest, NoRowsShowsTheHintAndAnEmptyTotal) {
+  ws.OpenWordBook();
+  EXPECT_TRUE(ws.dragDropHintVisible());
+  EXPECT_EQ(ws.table().count(), 0);
+  EXPECT_EQ(ws.lbcount(), QStringLiteral("총 0개의 항목"));
+}
+
+TEST_F(WorkspaceTest, LimitOfTenThousandEntriesRemovesTheLastRow) {
+  ws.addRow("a", write("a.ots", book(6000)));
+  ws.addRow("b", write("b.ots", book(5000)));
+  ws.table().marks[1] = MarkRight;
+  ws.OpenWordBook();
+  EXPECT_EQ(ws.table().count(), kMaxEntries);
+  EXPECT_EQ(messages, QStringList({QStringLiteral("오류:10000개 이상의 항목을 한번에 열 수 없습니다.")}));
+  ASSERT_EQ(ws.rows().size(), 1);
+  EXPECT_EQ(ws.lbcount(), QStringLiteral("총 10000개의 항목"));
+  EXPECT_EQ(ws.table().marks[1], MarkRight);  // the open ended before the reset
+}
+
+TEST_F(WorkspaceTest, FailingRowStopsThisAndEveryLaterOpen) {
+  ws.addRow("a", write("a.ots", book(2)));
+  ws.OpenWordBook();
+  ws.addRow("gone", dir.filePath("missing.ots"));
+  ws.addRow("c", write("c.ots", book(3)));
+  for (int round = 0; round < 2; ++round) {
+    messages.clear();
+    ws.OpenWordBook();
+    EXPECT_EQ(messages, QStringList({QStringLiteral("오류:열기에 실패하였습니다.")}));
+    EXPECT_EQ(ws.rows().size(), 3);  // the failing row stays
+    EXPECT_EQ(ws.table().count(), 2);
+    EXPECT_EQ(ws.lbcount(), QStringLiteral("총 2개의 항목"));
+    EXPECT_EQ(ws.rows()[2].countText, QString());
+  }
+}
+
+TEST_F(WorkspaceTest, BadSourcesNeverCrash) {
+  const QString folder = dir.filePath("a-folder");
+  QDir().mkpath(folder);
+  ws.addRow("folder", folder);
+  ws.OpenWordBook();
+  EXPECT_EQ(messages.size(), 1);
+  ws.setChecked(0, false);
+
+  QByteArray binary(4096, '\0');
+  for (int i = 0; i < binary.size(); ++i) binary[i] = char((i * 131) & 0xFF);
+  ws.addRow("bin", write("bin.ots", binary));
+  messages.clear();
+  ws.OpenWordBook();
+  EXPECT_TRUE(messages.isEmpty());
+  EXPECT_GT(ws.table().count(), 0);
+}
+
+TEST_F(WorkspaceTest, HugeFileStopsAtTheLimit) {
+  // About 50 MB: the open reads it and stops at the limit without trouble.
+  QByteArray line(2500, 'x');
+  QByteArray big;
+  big.reserve(52 * 1024 * 1024);
+  while (big.size() < 50 * 1024 * 1024) big += line + "\r\n";
+  ws.addRow("big", write("big.ots", big));
+  ws.OpenWordBook();
+  EXPECT_EQ(ws.table().count(), kMaxEntries);
+  EXPECT_TRUE(ws.rows().isEmpty());
+}
+
+TEST_F(WorkspaceTest, UnpairedEndLeavesLaterRowsUnread) {
+  ws.addRow("odd", write("odd.ots", cp949(QStringLiteral("a\r\n1\r\nb\r\n2\r\nc\r\n"))));
+  ws.addRow("b", write("b.ots", book(4)));
+  ws.OpenWordBook();
+  EXPECT_EQ(ws.table().count(), 2);
+  EXPECT_EQ(countTexts(), QStringList({QString(), QString()}));
+  EXPECT_EQ(ws.lbcount(), QStringLiteral("총 2개의 항목"));
+  EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(WorkspaceTest, PathWithoutFolderAndCompanionFile) {
+  const QString old = QDir::currentPath();
+  QDir::setCurrent(dir.path());
+  write("plain.ots", book(1));
+  ws.addRow("plain.ots", "plain.ots");
+  ws.OpenWordBook();
+  QDir::setCurrent(old);
+  ASSERT_EQ(ws.table().count(), 1);
+  EXPECT_EQ(ws.table().entries[0].folder, QString());
+  EXPECT_EQ(ws.rows()[0].icon, OpenedWordBook::FileIcon);
+
+  const QString withNotes = write("notes.ots", book(1));
+  write("notes.ots.md", "notes");
+  ws.setChecked(0, false);  // relative to the folder left above
+  ws.addRow("notes", withNotes);
+  ws.OpenWordBook();
+  EXPECT_EQ(ws.rows()[1].icon, OpenedWordBook::FileWithNotesIcon);
+}
+
+TEST_F(WorkspaceTest, InfoTextAndMultimediaMarker) {
+  ws.addRow("m", write("m.ots", cp949(QStringLiteral("!multimedia\r\n#author\r\n김\r\napple\r\n사과\r\n"))));
+  ASSERT_FALSE(settings.panel.chkall[3]);
+  ws.OpenWordBook();
+  EXPECT_EQ(ws.rows()[0].info, QStringLiteral("작성자 : 김\r\n"));
+  EXPECT_TRUE(settings.panel.chkall[3]);
+  EXPECT_EQ(ini::readKey(paths.settingsFile, "Test Common Setting", "UseMultimedia"), QStringLiteral("1"));
+}
+
+TEST_F(WorkspaceTest, RemoveCheckedRowsKeepsUncheckedOnes) {
+  ws.addRow("a", write("a.ots", book(1)));
+  ws.addRow("b", write("b.ots", book(1)));
+  ws.addRow("c", write("c.ots", book(1)));
+  ws.setChecked(0, false);
+  ws.removeCheckedRows();
+  ASSERT_EQ(ws.rows().size(), 1);
+  EXPECT_EQ(ws.rows()[0].displayText, QStringLiteral("a"));
+  EXPECT_EQ(ws.table().count(), 0);
+}
+
+// Addresses come through the fetcher, which may answer later.
+class AddressTest : public WorkspaceTest {
+ protected:
+  void SetUp() override {
+    WorkspaceTest::SetUp();
+    ws.setFetcher([this](const QString &address, std::function<void(const QByteArray &)> done) {
+      requests << address;
+      pending.append(std::move(done));
+    });
+  }
+  void answer(int i, const QByteArray &body) { pending[i](body); }
+  QStringList requests;
+  QList<std::function<void(const QByteArray &)>> pending;
+};
+
+TEST_F(AddressTest, DownloadIsReadThroughTheTemporaryFile) {
+  ws.addRow("a", write("a.ots", book(1)));
+  ws.addSourceRow("http://host.test/books/list.txt");
+  EXPECT_EQ(ws.rows()[1].icon, OpenedWordBook::AddressIcon);
+  EXPECT_EQ(ws.rows()[1].countText, QStringLiteral("연결중..."));
+  ws.OpenWordBook();
+  EXPECT_TRUE(ws.opening());
+  ASSERT_EQ(requests, QStringList({"http://host.test/books/list.txt"}));
+  answer(0, cp949(QStringLiteral("x\r\n엑스\r\ny\r\n와이")));
+  EXPECT_FALSE(ws.opening());
+  ASSERT_EQ(ws.table().count(), 3);
+  EXPECT_EQ(ws.table().entries[2].folder, QStringLiteral("http://host.test/books/"));
+  EXPECT_EQ(ws.rows()[1].countText, QStringLiteral("2개"));
+  EXPECT_EQ(readBytes(paths.tempDownload), cp949(QStringLiteral("x\r\n엑스\r\ny\r\n와이\r\n")));
+}
+
+TEST_F(AddressTest, BodyEndingWithLineBreakIsUnpaired) {
+  ws.addSourceRow("https://host.test/a.txt");
+  ws.addRow("later", write("later.ots", book(2)));
+  ws.OpenWordBook();
+  answer(0, "x\r\ny\r\n");
+  EXPECT_EQ(ws.table().count(), 1);
+  EXPECT_EQ(ws.rows()[0].countText, QStringLiteral("연결중..."));
+  EXPECT_EQ(ws.rows()[1].countText, QString());
+}
+
+TEST_F(AddressTest, EmptyBodyRemovesTheLastRow) {
+  ws.addSourceRow("http://host.test/empty.txt");
+  ws.OpenWordBook();
+  answer(0, QByteArray());
+  EXPECT_EQ(messages, QStringList({QStringLiteral("오류:올바른 단어장 주소가 아닙니다.")}));
+  EXPECT_TRUE(ws.rows().isEmpty());
+}
+
+TEST_F(AddressTest, NewerOpenDropsTheLateAnswer) {
+  ws.addSourceRow("http://host.test/slow.txt");
+  ws.OpenWordBook();
+  ws.OpenWordBook();
+  ASSERT_EQ(pending.size(), 2);
+  answer(0, "old\r\nanswer");
+  EXPECT_EQ(ws.table().count(), 0);
+  EXPECT_TRUE(ws.opening());
+  answer(1, "new\r\nanswer");
+  ASSERT_EQ(ws.table().count(), 1);
+  EXPECT_EQ(ws.table().entries[0].first, QStringLiteral("new"));
+}
+
+}  // namespace
