@@ -1,0 +1,247 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QDir>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableView>
+#include <QTimer>
+#include <QTreeView>
+#include <QtTest/QTest>
+
+#include "autotests/zerel/windowsupport.h"
+#include "common/textfile.h"
+
+using testsupport::readBytes;
+using testsupport::writeBytes;
+using zerel::WizardKind;
+
+namespace {
+
+template <class T>
+T *child(QWidget *w, const char *name) {
+  T *found = w->findChild<T *>(QString::fromLatin1(name));
+  EXPECT_NE(found, nullptr) << name;
+  return found;
+}
+
+void addRow(frmzerel *wizard, const QString &word, const QString &meaning) {
+  auto *text1 = child<QLineEdit>(wizard, "Text1");
+  auto *text2 = child<QLineEdit>(wizard, "Text2");
+  text1->setText(word);
+  QTest::keyClick(text1, Qt::Key_Return);
+  text2->setText(meaning);
+  QTest::keyClick(text2, Qt::Key_Return);
+}
+
+// A real double click: the view only takes one on the row it saw pressed.
+void doubleClick(QTreeView *view, int row) {
+  const QPoint at = view->visualRect(view->model()->index(row, 0)).center();
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+  QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
+}
+
+void selectRow(frmzerel *wizard, int number) {
+  auto *lv = child<QTableView>(wizard, "lv");
+  lv->selectRow(number - 1);
+}
+
+class zerelWizardWindow : public ::testing::Test, public ManagerFixture {};
+
+TEST_F(zerelWizardWindow, TheButtonsOpenNumberedWizardsOfEachKind) {
+  child<QPushButton>(window.get(), "Command2")->click();
+  child<QPushButton>(window.get(), "Command5")->click();
+  EXPECT_TRUE(takeMessage().startsWith(QStringLiteral("단어장에 멀티미디어 삽입은")));
+  child<QPushButton>(window.get(), "Command6")->click();
+  EXPECT_EQ(takeMessage(), QStringLiteral("동의어 칸에 해당하는 단어 뜻의 동의어를 슬래시(/)로 구분하여 적어주세요.\r\n"
+                                          "예: 동의어1/동의어2/동의어3"));
+  child<QPushButton>(window.get(), "Command7")->click();
+  EXPECT_TRUE(takeMessage().startsWith(QStringLiteral("객관식 보기 칸에")));
+  EXPECT_EQ(subWindowTitles(), (QStringList{QStringLiteral("단어장 관리자 시작"), QStringLiteral("단어장 1"),
+                                            QStringLiteral("멀티미디어 단어장 2"), QStringLiteral("동의어 단어장 3"),
+                                            QStringLiteral("지정객관식 단어장 4")}));
+
+  auto *synonym = qobject_cast<frmzerel *>(window->mdi()->subWindowList()[3]->widget());
+  ASSERT_NE(synonym, nullptr);
+  auto *lv = child<QTableView>(synonym, "lv");
+  EXPECT_EQ(lv->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("단어 뜻"));
+  EXPECT_EQ(child<QLabel>(synonym, "Label3")->text(), QStringLiteral("동의어 :"));
+  EXPECT_TRUE(lv->isColumnHidden(2));
+  EXPECT_FALSE(child<QCheckBox>(synonym, "Check1")->isEnabled());
+  EXPECT_EQ(child<QLineEdit>(synonym, "Text5")->text(), zerel::WizardLogic::today());
+
+  auto *multimedia = qobject_cast<frmzerel *>(window->mdi()->subWindowList()[2]->widget());
+  EXPECT_FALSE(child<QTableView>(multimedia, "lv")->isColumnHidden(2));
+  EXPECT_TRUE(child<QCheckBox>(multimedia, "Check1")->isChecked());
+  EXPECT_FALSE(child<QPushButton>(multimedia, "Command7")->isHidden());
+  EXPECT_TRUE(child<QPushButton>(multimedia, "Command4")->isHidden());
+  EXPECT_TRUE(child<QPushButton>(multimedia, "Command1")->isHidden());
+}
+
+TEST_F(zerelWizardWindow, EnterMovesBetweenTheFieldsAndAnEmptyMeaningSelectsTheWord) {
+  frmzerel *wizard = window->openWizard(WizardKind::Normal);
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  auto *text1 = child<QLineEdit>(wizard, "Text1");
+  auto *text2 = child<QLineEdit>(wizard, "Text2");
+  text1->setFocus();
+  QTest::keyClick(text1, Qt::Key_Return);  // empty word: nothing
+  EXPECT_TRUE(text1->hasFocus());
+  text1->setText("apple");
+  QTest::keyClick(text1, Qt::Key_Return);
+  EXPECT_TRUE(text2->hasFocus());
+  QTest::keyClick(text2, Qt::Key_Return);  // empty meaning
+  EXPECT_TRUE(text1->hasFocus());
+  EXPECT_EQ(text1->selectedText(), "apple");
+  EXPECT_EQ(wizard->logic()->rows()->count(), 0);
+  QTest::keyClick(text1, Qt::Key_Return);
+  text2->insert(QStringLiteral("사과"));
+  QTest::keyClick(text2, Qt::Key_Return);
+  EXPECT_EQ(wizard->logic()->rows()->rows(), (QList<zerel::BookRow>{{"apple", QStringLiteral("사과"), {}}}));
+  EXPECT_TRUE(text1->hasFocus());
+  EXPECT_TRUE(text1->text().isEmpty() && text2->text().isEmpty());
+}
+
+TEST_F(zerelWizardWindow, RemovingWithoutASelectionOnlySetsTheStatus) {
+  frmzerel *wizard = window->openWizard(WizardKind::Normal);
+  addRow(wizard, "a", "1");
+  addRow(wizard, "b", "2");
+  child<QTableView>(wizard, "lv")->clearSelection();
+  child<QPushButton>(wizard, "Command6")->click();
+  EXPECT_EQ(wizard->logic()->rows()->count(), 2);
+  EXPECT_EQ(status(), QStringLiteral("선택된 행이 제거되었습니다."));
+  selectRow(wizard, 1);
+  child<QPushButton>(wizard, "Command6")->click();
+  EXPECT_EQ(wizard->logic()->rows()->rows(), (QList<zerel::BookRow>{{"b", "2", {}}}));
+
+  child<QPushButton>(wizard, "Command5")->click();
+  EXPECT_EQ(status(), QStringLiteral("단어장의 모든 내용을 제거합니다."));
+  answer(true);
+  EXPECT_EQ(wizard->logic()->rows()->count(), 0);
+  EXPECT_EQ(status(), QStringLiteral("모든 내용이 제거되었습니다."));
+}
+
+TEST_F(zerelWizardWindow, EditingARowLocksRemovalUntilConfirmed) {
+  frmzerel *wizard = window->openWizard(WizardKind::Normal);
+  addRow(wizard, "a", "1");
+  selectRow(wizard, 1);
+  auto *command3 = child<QPushButton>(wizard, "Command3");
+  command3->click();
+  EXPECT_EQ(command3->text(), QStringLiteral("수정 확인"));
+  EXPECT_EQ(child<QLineEdit>(wizard, "Text1")->text(), "a");
+  EXPECT_FALSE(child<QPushButton>(wizard, "Command6")->isEnabled());
+  child<QLineEdit>(wizard, "Text2")->setText("one");
+  command3->click();
+  EXPECT_EQ(wizard->logic()->rows()->row(1).meaning, "one");
+  EXPECT_TRUE(child<QPushButton>(wizard, "Command6")->isEnabled());
+  EXPECT_EQ(status(), QStringLiteral("수정되었습니다."));
+}
+
+TEST_F(zerelWizardWindow, ASaveWithMediaCopiesEveryFileWhileTheWindowStaysResponsive) {
+  frmzerel *wizard = window->openWizard(WizardKind::Multimedia);
+  takeMessage();
+  QByteArray media(1 << 20, 'm');
+  const QStringList words = {"apple", "pear", QStringLiteral("사과")};
+  for (int i = 0; i < words.size(); ++i) {
+    media[0] = char('0' + i);
+    writeBytes(home.path() + QStringLiteral("/pic/%1.dot.jpg").arg(i), media);
+    addRow(wizard, words[i], "m");
+    selectRow(wizard, i + 1);
+    child<QPushButton>(wizard, "Command7")->click();
+    chooseFile(home.path() + QStringLiteral("/pic/%1.dot.jpg").arg(i));
+    EXPECT_EQ(wizard->logic()->rows()->row(i + 1).media, home.path() + QStringLiteral("/pic/%1.dot.jpg").arg(i));
+  }
+  // Small steps make the copy take many ticks.
+  wizard->logic()->setTickBudget(0);
+  wizard->logic()->setChunkBytes(32 * 1024);
+
+  auto *pbar = child<QProgressBar>(wizard, "pbar");
+  const QString book = root() + QStringLiteral("/과일.ots");
+  child<QPushButton>(wizard, "Command2")->click();
+  chooseFile(book);
+  EXPECT_TRUE(pbar->isVisible());
+  EXPECT_TRUE(QFile::exists(book));  // written before the first tick
+
+  int frames = 0, shownTicks = 0;
+  QTimer frame;
+  QObject::connect(&frame, &QTimer::timeout, [&] {
+    ++frames;
+    if (pbar->isVisible() && pbar->value() > 1) ++shownTicks;
+  });
+  frame.start(0);
+  ASSERT_TRUE(waitFor([&] { return !wizard->logic()->saving(); }, 20000));
+  frame.stop();
+  EXPECT_GT(shownTicks, 10);
+  EXPECT_GT(frames, 20);
+
+  EXPECT_EQ(takeMessage(), QStringLiteral("완료되었습니다!"));
+  for (int i = 0; i < words.size(); ++i) {
+    media[0] = char('0' + i);
+    EXPECT_EQ(readBytes(root() + "/" + words[i] + ".jpg"), media) << i;
+  }
+  EXPECT_FALSE(pbar->isVisible());
+  EXPECT_EQ(pbar->value(), 0);
+  EXPECT_EQ(wizard->windowTitle(), book);
+  EXPECT_EQ(child<QLabel>(wizard, "labtitle")->text(), QStringLiteral("과일.ots"));
+  EXPECT_FALSE(child<QPushButton>(wizard, "Command1")->isHidden());
+  EXPECT_EQ(status(), QStringLiteral("단어장이 정상적으로 저장되었습니다."));
+  EXPECT_EQ(textfile::readLines(book).lines.first(), "!multimedia");
+
+  // Saved again in create mode: the dialog comes back and our question guards the file.
+  child<QPushButton>(wizard, "Command2")->click();
+  chooseFile(book);
+  answer(false);
+  EXPECT_FALSE(pbar->isVisible());
+}
+
+TEST_F(zerelWizardWindow, ADoubleClickedFileOpensForEditingAndSavesInPlace) {
+  writeBytes(root() + "/a.txt", testsupport::cp949(QStringLiteral("#author\r\n김\r\napple\r\n사과\r\n")));
+  window->logic()->refreshLists();
+  auto *lvfile = child<QTreeView>(window.get(), "lvfile");
+  ASSERT_EQ(lvfile->model()->rowCount(), 1);
+  EXPECT_EQ(lvfile->model()->index(0, 0).data(Qt::ToolTipRole).toString(), "a.txt");
+  doubleClick(lvfile, 0);
+  ASSERT_EQ(window->mdi()->subWindowList().size(), 2);
+  auto *wizard = qobject_cast<frmzerel *>(window->mdi()->subWindowList().last()->widget());
+  ASSERT_NE(wizard, nullptr);
+  EXPECT_EQ(wizard->windowTitle(), root() + "/a.txt");
+  EXPECT_EQ(child<QLineEdit>(wizard, "Text4")->text(), QStringLiteral("김"));
+  EXPECT_EQ(child<QPushButton>(wizard, "Command2")->text(), QStringLiteral("수정"));
+  EXPECT_FALSE(child<QPushButton>(wizard, "Command4")->isHidden());
+  EXPECT_EQ(wizard->logic()->rows()->count(), 1);
+
+  addRow(wizard, "pear", QStringLiteral("배"));
+  child<QLineEdit>(wizard, "Text6")->setText(QStringLiteral("과일"));
+  child<QPushButton>(wizard, "Command2")->click();
+  EXPECT_EQ(takeMessage(), QStringLiteral("완료되었습니다!"));
+  const QStringList lines = textfile::readLines(root() + "/a.txt").lines;
+  EXPECT_EQ(lines.mid(lines.size() - 6),
+            (QStringList{"#comment", QStringLiteral("과일"), "apple", QStringLiteral("사과"), "pear", QStringLiteral("배")}));
+}
+
+TEST_F(zerelWizardWindow, TheFolderBrowserMakesFoldersAndGoesUp) {
+  QDir().mkpath(root() + "/sub");
+  window->logic()->refreshLists();
+  auto *lvdir = child<QTreeView>(window.get(), "lvdir");
+  EXPECT_EQ(lvdir->model()->headerData(0, Qt::Horizontal).toString(), "Dir");
+  ASSERT_EQ(lvdir->model()->rowCount(), 2);
+  EXPECT_EQ(lvdir->model()->index(0, 0).data().toString(), "...");
+  doubleClick(lvdir, 1);
+  EXPECT_EQ(child<QLabel>(window.get(), "labpath")->text(), root() + "/sub");
+
+  child<QPushButton>(window.get(), "Command3")->click();
+  EXPECT_EQ(status(), QStringLiteral("새 폴더를 작성합니다."));
+  QInputDialog *input = nullptr;
+  ASSERT_TRUE(waitFor([&] { return (input = visibleWindow<QInputDialog>()) != nullptr; }));
+  EXPECT_EQ(input->textValue(), QStringLiteral("새 폴더"));
+  input->setTextValue(QStringLiteral("영어"));
+  input->accept();
+  EXPECT_TRUE(QFileInfo(root() + QStringLiteral("/sub/영어")).isDir());
+  EXPECT_EQ(child<QLabel>(window.get(), "labpath")->text(), root());
+  EXPECT_EQ(status(), QStringLiteral("새 폴더 '영어'가 생성되었습니다."));
+  EXPECT_EQ(child<QLabel>(window.get(), "labnoteroot")->text(), root());
+}
+
+}  // namespace

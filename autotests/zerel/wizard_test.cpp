@@ -1,0 +1,404 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "autotests/support/testsupport.h"
+#include "autotests/zerel/waitfor.h"
+#include "common/textfile.h"
+#include "zerel/logic/manager.h"
+#include "zerel/logic/wizard.h"
+
+using namespace zerel;
+using testsupport::readBytes;
+using testsupport::writeBytes;
+
+namespace {
+
+const QString kTitle = QStringLiteral("//오르반 탄드릴 단어장 관리자 - 단어장 작성 마법사");
+
+struct Message {
+  QString text, title;
+  MessageIcon icon;
+};
+
+// Records what a wizard tells the user and answers its save questions.
+class zerelWizardTest : public ::testing::Test {
+ protected:
+  void watch(WizardLogic &w) {
+    QObject::connect(&w, &WizardLogic::status, &w, [this](const QString &t) { statuses << t; });
+    QObject::connect(&w, &WizardLogic::message, &w,
+                     [this](const QString &t, const QString &title, MessageIcon i) { messages.append({t, title, i}); });
+    QObject::connect(&w, &WizardLogic::askRemoveAll, &w,
+                     [this](const QString &t, const QString &title, MessageIcon i) { questions.append({t, title, i}); });
+    QObject::connect(&w, &WizardLogic::askOverwrite, &w, [this, &w](const QString &t, const QString &title,
+                                                                    MessageIcon i) {
+      questions.append({t, title, i});
+      w.overwriteAnswered(overwrite);
+    });
+    QObject::connect(&w, &WizardLogic::wantSavePath, &w,
+                     [this, &w](const QString &folder, const QString &, const QString &) {
+                       askedFolder = folder;
+                       w.savePathChosen(chosenPath);
+                     });
+  }
+
+  // Saves through the whole copy; false when it did not end in time.
+  bool saveAll(WizardLogic &w, const QString &path) {
+    chosenPath = path;
+    w.save();
+    return waitFor([&] { return !w.saving(); });
+  }
+
+  QString path(const QString &name) const { return dir.filePath(name); }
+
+  QTemporaryDir dir;
+  QStringList statuses;
+  QList<Message> messages, questions;
+  QString chosenPath, askedFolder;
+  bool overwrite = true;
+};
+
+TEST(zerelWizardCounter, NumbersFourKindsInOpeningOrderAndAnEditUsesANumber) {
+  ManagerLogic manager{QString(), QString()};
+  const WizardLogic a(WizardKind::Synonym, manager.nextBookNumber());
+  const WizardLogic b(WizardKind::Normal, manager.nextBookNumber());
+  const WizardLogic c(WizardKind::Objective, manager.nextBookNumber());
+  const WizardLogic d(WizardKind::Multimedia, manager.nextBookNumber());
+  EXPECT_EQ(a.caption(), QStringLiteral("동의어 단어장 1"));
+  EXPECT_EQ(b.caption(), QStringLiteral("단어장 2"));
+  EXPECT_EQ(c.caption(), QStringLiteral("지정객관식 단어장 3"));
+  EXPECT_EQ(d.title(), QStringLiteral("멀티미디어 단어장 4"));
+  const WizardLogic e(WizardKind::Edit, manager.nextBookNumber(), "/x/y.ots");
+  EXPECT_EQ(e.caption(), "/x/y.ots");
+  EXPECT_EQ(e.title(), "y.ots");
+  EXPECT_EQ(WizardLogic(WizardKind::Normal, manager.nextBookNumber()).caption(), QStringLiteral("단어장 6"));
+}
+
+TEST(zerelWizardSetupTable, KindsDifferInLabelsHeadingsAndMedia) {
+  const WizardSetup syn = wizardSetup(WizardKind::Synonym, 1);
+  EXPECT_EQ(syn.wordLabel, QStringLiteral("단어 뜻 :"));
+  EXPECT_EQ(syn.headings, (QStringList{QStringLiteral("단어 뜻"), QStringLiteral("동의어"), QStringLiteral("멀티미디어")}));
+  EXPECT_TRUE(syn.guide.endsWith(QStringLiteral("\r\n예: 동의어1/동의어2/동의어3")));
+  const WizardSetup obj = wizardSetup(WizardKind::Objective, 1);
+  EXPECT_EQ(obj.meaningLabel, QStringLiteral("보기 :"));
+  EXPECT_EQ(obj.headings[1], QStringLiteral("객관식 보기"));
+  const WizardSetup mm = wizardSetup(WizardKind::Multimedia, 1);
+  EXPECT_TRUE(mm.mediaColumn && mm.multimedia);
+  for (WizardKind k : {WizardKind::Normal, WizardKind::Edit}) {
+    const WizardSetup s = wizardSetup(k, 1);
+    EXPECT_TRUE(s.guide.isEmpty());
+    EXPECT_FALSE(s.mediaColumn || s.multimedia);
+  }
+  WizardLogic multimedia(WizardKind::Multimedia, 1);
+  EXPECT_TRUE(multimedia.fields().multimediaOnly);
+  EXPECT_EQ(multimedia.fields().date, WizardLogic::today());
+  EXPECT_FALSE(WizardLogic(WizardKind::Normal, 1).fields().multimediaOnly);
+}
+
+TEST_F(zerelWizardTest, EnterRulesAddRowsOnlyWithAMeaning) {
+  WizardLogic w(WizardKind::Normal, 1);
+  EXPECT_FALSE(w.wordEntered(""));
+  EXPECT_TRUE(w.wordEntered("apple"));
+  EXPECT_FALSE(w.meaningEntered("apple", ""));
+  EXPECT_EQ(w.rows()->count(), 0);
+  EXPECT_TRUE(w.meaningEntered("", "m"));  // an empty word is not refused
+  EXPECT_EQ(w.rows()->rows(), (QList<BookRow>{{"", "m", {}}}));
+}
+
+TEST_F(zerelWizardTest, EditTakesTheSelectedRowAndConfirmWritesItBack) {
+  WizardLogic w(WizardKind::Normal, 1);
+  watch(w);
+  w.meaningEntered("apple", QStringLiteral("사과"));
+  w.meaningEntered("pear", QStringLiteral("배"));
+
+  const std::optional<BookRow> taken = w.beginEdit(2);
+  ASSERT_TRUE(taken);
+  EXPECT_EQ(taken->word, "pear");
+  EXPECT_TRUE(w.editing());
+  EXPECT_EQ(w.editCaption(), QStringLiteral("수정 확인"));
+  EXPECT_FALSE(w.removeEnabled());
+  EXPECT_EQ(statuses.last(), QStringLiteral("수정을 한 뒤 '수정 확인' 버튼을 눌러주세요."));
+  w.confirmEdit("pears", QStringLiteral("배들"));
+  EXPECT_EQ(w.rows()->row(2).word, "pears");
+  EXPECT_EQ(w.editCaption(), QStringLiteral("선택 수정"));
+  EXPECT_TRUE(w.removeEnabled());
+  EXPECT_EQ(statuses.last(), QStringLiteral("수정되었습니다."));
+
+  // No selection: the edit still starts and the old index is kept.
+  EXPECT_FALSE(w.beginEdit(0));
+  EXPECT_TRUE(w.editing());
+  w.confirmEdit("x", "y");
+  EXPECT_EQ(w.rows()->row(2).word, "x");
+  EXPECT_EQ(w.rows()->row(1).word, "apple");
+}
+
+TEST_F(zerelWizardTest, RemovingRowsSetsStatusesAndAsksBeforeRemovingAll) {
+  WizardLogic w(WizardKind::Normal, 1);
+  watch(w);
+  w.meaningEntered("a", "1");
+  w.meaningEntered("b", "2");
+  w.removeSelected(0);
+  EXPECT_EQ(w.rows()->count(), 2);
+  EXPECT_EQ(statuses.last(), QStringLiteral("선택된 행이 제거되었습니다."));
+  w.removeSelected(1);
+  EXPECT_EQ(w.rows()->rows(), (QList<BookRow>{{"b", "2", {}}}));
+
+  w.removeAllClicked();
+  EXPECT_EQ(statuses.last(), QStringLiteral("단어장의 모든 내용을 제거합니다."));
+  ASSERT_EQ(questions.size(), 1);
+  EXPECT_EQ(questions[0].text, QStringLiteral("정말로 모든 내용을 제거하시겠습니까?"));
+  EXPECT_EQ(questions[0].title, QStringLiteral("질문"));
+  EXPECT_EQ(questions[0].icon, MessageIcon::Error);
+  w.removeAllAnswered(false);
+  EXPECT_EQ(w.rows()->count(), 1);
+  w.removeAllAnswered(true);
+  EXPECT_EQ(w.rows()->count(), 0);
+  EXPECT_EQ(statuses.last(), QStringLiteral("모든 내용이 제거되었습니다."));
+}
+
+TEST_F(zerelWizardTest, AttachingMediaNeedsASelectedRow) {
+  WizardLogic w(WizardKind::Multimedia, 1);
+  watch(w);
+  w.meaningEntered("apple", "m");
+  w.attachMediaChosen(0, "/p/a.jpg");
+  ASSERT_EQ(messages.size(), 1);
+  EXPECT_EQ(messages[0].text, QStringLiteral("멀티미디어 파일을 여는데 오류가 발생하였습니다.\r\n"
+                                             "멀티미디어와 연결할 단어가 선택되었는지 확인해 주세요."));
+  EXPECT_EQ(messages[0].icon, MessageIcon::Error);
+  w.attachMediaChosen(1, "/p/a.jpg");
+  EXPECT_EQ(w.rows()->row(1).media, "/p/a.jpg");
+}
+
+TEST_F(zerelWizardTest, AnEmptyGridIsNotSaved) {
+  WizardLogic w(WizardKind::Normal, 1);
+  watch(w);
+  bool asked = false;
+  QObject::connect(&w, &WizardLogic::wantSavePath, &w, [&] { asked = true; });
+  w.save();
+  EXPECT_FALSE(asked);
+  ASSERT_EQ(messages.size(), 1);
+  EXPECT_EQ(messages[0].text, QStringLiteral("단어가 최소 한 개 이상이어야 합니다."));
+  EXPECT_EQ(messages[0].title, QStringLiteral("안내"));
+}
+
+TEST_F(zerelWizardTest, ACreatedBookIsSavedInTheBrowsedFolderAndStaysInCreateMode) {
+  WizardLogic w(WizardKind::Normal, 3);
+  watch(w);
+  w.setBrowsedFolder([this] { return dir.path(); });
+  w.meaningEntered("apple", QStringLiteral("사과"));
+  w.setDate({});
+
+  // A cancelled dialog changes nothing.
+  w.save();
+  EXPECT_EQ(askedFolder, dir.path());
+  EXPECT_FALSE(w.saving());
+  EXPECT_FALSE(w.progressShown());
+
+  ASSERT_TRUE(saveAll(w, path("fruit.ots")));
+  EXPECT_EQ(textfile::readLines(path("fruit.ots")).lines, (QStringList{kTitle, "apple", QStringLiteral("사과")}));
+  EXPECT_EQ(statuses.last(), QStringLiteral("단어장이 정상적으로 저장되었습니다."));
+  EXPECT_TRUE(statuses.contains(QStringLiteral("2번째 행 작성 및 멀티미디어 파일 복사중...")));
+  ASSERT_EQ(messages.size(), 1);
+  EXPECT_EQ(messages[0].text, QStringLiteral("완료되었습니다!"));
+  EXPECT_EQ(w.caption(), path("fruit.ots"));
+  EXPECT_EQ(w.title(), "fruit.ots");
+  EXPECT_TRUE(w.sourceShown());
+  EXPECT_FALSE(w.tandrilShown());
+  EXPECT_EQ(w.saveCaption(), QStringLiteral("작성"));
+  EXPECT_FALSE(w.progressShown());
+  EXPECT_EQ(w.progressValue(), 0);
+}
+
+TEST_F(zerelWizardTest, AnExistingFileIsOverwrittenOnlyWhenTheUserSaysYes) {
+  WizardLogic w(WizardKind::Normal, 1);
+  watch(w);
+  w.meaningEntered("a", "1");
+  writeBytes(path("old.ots"), "old\r\n");
+  overwrite = false;
+  ASSERT_TRUE(saveAll(w, path("old.ots")));
+  ASSERT_EQ(questions.size(), 1);
+  EXPECT_EQ(questions[0].text, QStringLiteral("파일이 이미 존재합니다. 덮어쓰기 하시겠습니까?"));
+  EXPECT_EQ(questions[0].icon, MessageIcon::Information);
+  EXPECT_EQ(readBytes(path("old.ots")), "old\r\n");
+  EXPECT_FALSE(w.progressShown());
+  EXPECT_EQ(w.caption(), QStringLiteral("단어장 1"));
+
+  overwrite = true;
+  ASSERT_TRUE(saveAll(w, path("old.ots")));
+  EXPECT_EQ(textfile::readLines(path("old.ots")).lines.last(), "1");
+}
+
+TEST_F(zerelWizardTest, ABookEditedAndSavedUnchangedKeepsOnlyItsEntriesAndHeaders) {
+  writeBytes(path("b.ots"), testsupport::cp949(QStringLiteral(
+                                "!object\r\n//다른 설명\r\n#ltime\r\n30\r\n#url\r\nhttp://x\r\n#Author\r\n김\r\n"
+                                "apple\r\n사과\r\n!multimedia\r\n#comment\r\n과일\r\npear\r\n\r\n")));
+  WizardLogic w(WizardKind::Edit, 1, path("b.ots"));
+  watch(w);
+  w.start();
+  EXPECT_TRUE(messages.isEmpty());
+  EXPECT_EQ(w.fields().author, QStringLiteral("김"));
+  EXPECT_EQ(w.fields().date, WizardLogic::today());  // the file has no date tag
+  ASSERT_TRUE(saveAll(w, QString()));                // edit mode saves to its caption without asking
+  EXPECT_TRUE(questions.isEmpty());
+  EXPECT_EQ(textfile::readLines(path("b.ots")).lines,
+            (QStringList{kTitle, "#author", QStringLiteral("김"), "#date", WizardLogic::today(), "#comment",
+                         QStringLiteral("과일"), "apple", QStringLiteral("사과"), "pear", ""}));
+  EXPECT_EQ(w.saveCaption(), QStringLiteral("수정"));
+  EXPECT_TRUE(w.tandrilShown());
+}
+
+TEST_F(zerelWizardTest, AnEmptyLineOrAMissingFileStopsTheReadingWithItsMessage) {
+  writeBytes(path("b.ots"), "a\r\n1\r\n\r\nb\r\n2\r\n");
+  for (const QString &file : {path("b.ots"), path("none.ots")}) {
+    messages.clear();
+    WizardLogic w(WizardKind::Edit, 1, file);
+    watch(w);
+    w.start();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0].text, QStringLiteral("파일이 손상되었거나 존재하지 않습니다."));
+    EXPECT_EQ(messages[0].title, QStringLiteral("오류"));
+    EXPECT_EQ(statuses.last(), QStringLiteral("파일 내용에 공백 행이 있거나 올바른 오르반 탄드릴 단어장 파일이 아닙니다."));
+    EXPECT_EQ(w.rows()->count(), file == path("b.ots") ? 1 : 0);
+  }
+}
+
+TEST_F(zerelWizardTest, AFailedWriteIsReportedAndNothingIsCopied) {
+  WizardLogic w(WizardKind::Normal, 1);
+  watch(w);
+  w.meaningEntered("a", "1");
+  ASSERT_TRUE(saveAll(w, path("missing/b.ots")));
+  ASSERT_EQ(messages.size(), 1);
+  EXPECT_TRUE(messages[0].text.startsWith(QStringLiteral("단어장 저장에 실패하였습니다.")));
+  EXPECT_EQ(messages[0].icon, MessageIcon::Error);
+  EXPECT_FALSE(w.progressShown());
+  EXPECT_EQ(w.caption(), QStringLiteral("단어장 1"));
+}
+
+TEST_F(zerelWizardTest, MediaIsCopiedBesideTheBookUnderTheWord) {
+  QDir().mkpath(path("books"));
+  writeBytes(path("pic/red.apple.jpg"), "JPEG");
+  writeBytes(path("books/apple.jpg"), "older");
+  WizardLogic w(WizardKind::Multimedia, 1);
+  watch(w);
+  w.meaningEntered("apple", QStringLiteral("사과"));
+  w.meaningEntered("pear", QStringLiteral("배"));
+  w.attachMediaChosen(1, path("pic/red.apple.jpg"));
+  w.attachMediaChosen(2, path("pic/gone.png"));  // no longer exists: skipped without a message
+  ASSERT_TRUE(saveAll(w, path("books/fruit.ots")));
+  EXPECT_EQ(readBytes(path("books/apple.jpg")), "JPEG");
+  EXPECT_FALSE(QFile::exists(path("books/pear.png")));
+  EXPECT_EQ(readBytes(path("pic/red.apple.jpg")), "JPEG");
+  ASSERT_EQ(messages.size(), 1);
+  EXPECT_EQ(messages.last().text, QStringLiteral("완료되었습니다!"));
+  EXPECT_EQ(textfile::readLines(path("books/fruit.ots")).lines.first(), "!multimedia");
+}
+
+TEST_F(zerelWizardTest, UnsafeOrImpossibleCopiesLeaveTheBookAndSourcesWholeAndTheRestGoesOn) {
+  QDir().mkpath(path("books/blocked.jpg"));  // a folder where a copy would go
+  writeBytes(path("pic/p.jpg"), "PIC");
+  writeBytes(path("pic/book.ots"), "not a book");
+  writeBytes(path("books/self.jpg"), "SELF");
+  WizardLogic w(WizardKind::Multimedia, 1);
+  watch(w);
+  const QList<std::pair<QString, QString>> rows = {
+      {"../up", path("pic/p.jpg")},          // would leave the folder
+      {"..", path("pic/p.jpg")},             // names the parent
+      {"fruit", path("pic/book.ots")},       // would replace the book just written
+      {"blocked", path("pic/p.jpg")},        // the destination is a folder
+      {"self", path("books/self.jpg")},      // already in place: never truncated
+      {"last", path("pic/p.jpg")},           // still copied after the failures
+  };
+  for (int i = 0; i < rows.size(); ++i) {
+    w.meaningEntered(rows[i].first, "m");
+    w.attachMediaChosen(i + 1, rows[i].second);
+  }
+  ASSERT_TRUE(saveAll(w, path("books/fruit.ots")));
+  const QStringList book = textfile::readLines(path("books/fruit.ots")).lines;
+  EXPECT_EQ(book.size(), 4 + 2 * rows.size());  // title, today's date, the rows
+  EXPECT_EQ(book.last(), "m");
+  EXPECT_FALSE(QFile::exists(path("up.jpg")));
+  EXPECT_FALSE(QFile::exists(path("books/...jpg")));
+  EXPECT_EQ(readBytes(path("books/self.jpg")), "SELF");
+  EXPECT_EQ(readBytes(path("books/last.jpg")), "PIC");
+  EXPECT_EQ(readBytes(path("pic/p.jpg")), "PIC");
+  EXPECT_EQ(messages.last().text, QStringLiteral("완료되었습니다!\r\n멀티미디어 파일 4개를 복사하지 못했습니다."));
+}
+
+TEST_F(zerelWizardTest, CopyTicksStayShortAndSurviveRowsRemovedMeanwhile) {
+  QByteArray big(1 << 20, 'x');
+  for (int i = 0; i < big.size(); i += 4096) big[i] = char(i / 4096);
+  writeBytes(path("pic/big.avi"), big);
+  WizardLogic w(WizardKind::Multimedia, 1);
+  watch(w);
+  w.setTickBudget(0);
+  w.setChunkBytes(64 * 1024);
+  for (const char *word : {"one", "two", "three"}) {
+    w.meaningEntered(word, "m");
+    w.attachMediaChosen(w.rows()->count(), path("pic/big.avi"));
+  }
+  chosenPath = path("books.ots");
+  w.save();
+  EXPECT_TRUE(w.progressShown());
+  EXPECT_EQ(w.progressMaximum(), 4);
+  EXPECT_EQ(w.progressValue(), 1);
+  // Clear the grid after the first tick: the copies follow the rows as written.
+  ASSERT_TRUE(waitFor([&] { return w.progressValue() >= 2; }));
+  EXPECT_TRUE(w.saving());
+  w.rows()->clear();
+  ASSERT_TRUE(waitFor([&] { return !w.saving(); }));
+  for (const char *word : {"one", "two", "three"})
+    EXPECT_EQ(readBytes(path(QString::fromLatin1(word) + ".avi")), big) << word;
+  EXPECT_EQ(textfile::readLines(path("books.ots")).lines.size(), 4 + 6);
+}
+
+TEST_F(zerelWizardTest, TandrilIsStartedBesideTheManagerWithTheBookAsItsOnlyArgument) {
+  WizardLogic w(WizardKind::Edit, 1, "/books/a b.ots");
+  watch(w);
+  w.setProgramFolder("/opt/suite");
+  QString program;
+  QStringList arguments;
+  w.setLauncher([&](const QString &p, const QStringList &a, qint64 *pid) {
+    program = p;
+    arguments = a;
+    *pid = 42;
+    return true;
+  });
+  qint64 started = 0;
+  QObject::connect(&w, &WizardLogic::tandrilStarted, &w, [&](qint64 pid) { started = pid; });
+  w.startTandril();
+  EXPECT_EQ(program, "/opt/suite/tandril");
+  EXPECT_EQ(arguments, QStringList{"/books/a b.ots"});
+  EXPECT_EQ(started, 42);
+  EXPECT_TRUE(messages.isEmpty());
+
+  w.setLauncher({});
+  w.setProgramFolder(path("nowhere"));
+  WizardLogic real(WizardKind::Edit, 2, "/books/a.ots");
+  watch(real);
+  real.setProgramFolder(path("nowhere"));
+  real.startTandril();
+  ASSERT_EQ(messages.size(), 1);
+  EXPECT_EQ(messages[0].text, QStringLiteral("오르반 탄드릴를 실행하는데 실패하였습니다.\r\n"
+                                             "올바른 위치에 파일이 존재하는지 확인해 주세요."));
+}
+
+TEST_F(zerelWizardTest, TheSourceOpensInTheEditorOrTellsItCouldNot) {
+  WizardLogic w(WizardKind::Edit, 1, "/books/a.ots");
+  watch(w);
+  QString opened;
+  w.setEditorOpener([&](const QString &p) {
+    opened = p;
+    return true;
+  });
+  w.showSource();
+  EXPECT_EQ(opened, "/books/a.ots");
+  EXPECT_EQ(statuses.last(), QStringLiteral("메모장에서 파일을 수정할 경우 관리자에서 파일을 다시 열어야 합니다."));
+  w.setEditorOpener([](const QString &) { return false; });
+  w.showSource();
+  ASSERT_EQ(messages.size(), 1);
+  EXPECT_EQ(messages[0].text, QStringLiteral("메모장을 여는데 실패하였습니다."));
+}
+
+}  // namespace

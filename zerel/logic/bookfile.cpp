@@ -1,0 +1,77 @@
+#include "zerel/logic/bookfile.h"
+
+#include "common/textfile.h"
+
+namespace zerel {
+
+QString titleComment() { return QStringLiteral("//오르반 탄드릴 단어장 관리자 - 단어장 작성 마법사"); }
+
+QStringList bookLines(const QList<BookRow> &rows, const BookFields &fields) {
+  QStringList lines;
+  lines.reserve(8 + 2 * rows.size());
+  if (fields.multimediaOnly) lines << QStringLiteral("!multimedia");
+  lines << titleComment();
+  if (!fields.author.isEmpty()) lines << QStringLiteral("#author") << fields.author;
+  if (!fields.date.isEmpty()) lines << QStringLiteral("#date") << fields.date;
+  if (!fields.comment.isEmpty()) lines << QStringLiteral("#comment") << fields.comment;
+  for (const BookRow &row : rows) lines << row.word << row.meaning;
+  return lines;
+}
+
+bool saveF(const QString &path, const QList<BookRow> &rows, const BookFields &fields) {
+  return textfile::writeLines(path, bookLines(rows, fields));
+}
+
+LoadedBook readBookLines(const QStringList &lines) {
+  LoadedBook book;
+  const qsizetype n = lines.size();
+  qsizetype i = 0;
+  while (i < n) {
+    const QString &line = lines[i++];
+    if (line.isEmpty()) {
+      book.complete = false;
+      break;
+    }
+    if (line.startsWith(QLatin1String("//")) || line.startsWith(u'!')) continue;
+    const QString next = i < n ? lines[i++] : QString();
+    if (line.startsWith(u'#')) {
+      const QString tag = line.mid(1).toUpper();
+      if (tag == QLatin1String("AUTHOR"))
+        book.author = next;
+      else if (tag == QLatin1String("COMMENT"))
+        book.comment = next;
+      else if (tag == QLatin1String("DATE"))
+        book.date = next;
+      continue;
+    }
+    book.rows.append(BookRow{line, next, QString()});
+  }
+  return book;
+}
+
+LoadedBook loadF(const QString &path) {
+  const textfile::ReadResult read = textfile::readLines(path);
+  if (!read.ok) {
+    LoadedBook book;
+    book.complete = false;
+    return book;
+  }
+  return readBookLines(read.lines);
+}
+
+bool isSafeMediaWord(const QString &word) {
+  return !word.contains(u'/') && !word.contains(QChar(0)) && word != QLatin1String(".") &&
+         word != QLatin1String("..");
+}
+
+QString lastPart(const QString &path) { return path.mid(path.lastIndexOf(u'/') + 1); }
+
+QString mediaName(const QString &bookPath, const QString &word, const QString &mediaPath) {
+  const QString folder = bookPath.left(bookPath.lastIndexOf(u'/') + 1);
+  const QString fileName = lastPart(mediaPath);
+  const qsizetype dot = fileName.lastIndexOf(u'.');
+  if (dot < 0) return folder + word;
+  return folder + word + fileName.mid(dot);
+}
+
+}  // namespace zerel

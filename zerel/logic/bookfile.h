@@ -1,0 +1,67 @@
+#pragma once
+// The wizard's view of a word-book file: what it writes, what it reads back
+// for editing, and where a row's media file is copied.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace zerel {
+
+// One row of the wizard's grid.
+struct BookRow {
+  QString word;     // word or question
+  QString meaning;  // meaning, synonyms or choices
+  QString media;    // full path of a file to copy beside the book; empty when none
+  friend bool operator==(const BookRow &, const BookRow &) = default;
+};
+
+// The header fields and the multimedia-only flag.
+struct BookFields {
+  QString author;
+  QString date;
+  QString comment;
+  bool multimediaOnly = false;
+};
+
+// The wizard's title comment, written as the first or second line.
+QString titleComment();
+
+// The lines saveF writes, in order (media paths are not written).
+QStringList bookLines(const QList<BookRow> &rows, const BookFields &fields);
+
+// Writes the book atomically; false when the file could not be written (the
+// previous file then stays whole).
+bool saveF(const QString &path, const QList<BookRow> &rows, const BookFields &fields);
+
+// What loadF found. A header field is set only when the file has its tag.
+struct LoadedBook {
+  QList<BookRow> rows;
+  std::optional<QString> author, date, comment;
+  bool complete = true;  // false: missing, unreadable, or an empty line stopped the reading
+};
+
+// Reads lines as the editing wizard does: markers and comments are skipped,
+// a "#" line is a tag whose value is the next line, anything else is a word
+// followed by its meaning. An empty line where a word or tag is expected stops
+// the reading; the rows read so far stay.
+LoadedBook readBookLines(const QStringList &lines);
+
+// readBookLines over a file; a missing or unreadable file is incomplete.
+LoadedBook loadF(const QString &path);
+
+// False for a word that would make a media path leave the book's folder:
+// one holding "/" or NUL, or equal to "." or "..".
+bool isSafeMediaWord(const QString &word);
+
+// The destination of a row's media copy: the book's folder, the word, then the
+// media file's last extension ("red.apple.jpg" gives ".jpg"); a media file
+// name without a dot gives the bare word.
+QString mediaName(const QString &bookPath, const QString &word, const QString &mediaPath);
+
+// The text after the last "/".
+QString lastPart(const QString &path);
+
+}  // namespace zerel

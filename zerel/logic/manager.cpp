@@ -1,0 +1,128 @@
+#include "zerel/logic/manager.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include "common/inifile.h"
+
+namespace zerel {
+namespace {
+
+const QString kRoot = QStringLiteral("/");
+const QString kUp = QStringLiteral("...");
+
+QString parentOf(const QString &folder) {
+  const qsizetype slash = folder.lastIndexOf(u'/');
+  return slash <= 0 ? kRoot : folder.left(slash);
+}
+
+QString childOf(const QString &folder, const QString &name) {
+  return folder == kRoot ? kRoot + name : folder + u'/' + name;
+}
+
+bool validFolderName(const QString &name) {
+  return !name.isEmpty() && !name.contains(u'/') && !name.contains(QChar(0)) && name != QLatin1String(".") &&
+         name != QLatin1String("..");
+}
+
+}  // namespace
+
+ManagerLogic::ManagerLogic(const QString &settingsFile, const QString &documents, QObject *parent)
+    : QObject(parent), settingsFile_(settingsFile), documents_(documents) {}
+
+QString ManagerLogic::defaultSettingsFile() {
+  return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QStringLiteral("/qlpsetting.ini");
+}
+
+QString ManagerLogic::defaultDocuments() {
+  return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+QString ManagerLogic::defaultNoteRoot() const { return documents_ + QStringLiteral("/오르반 탄드릴 단어장"); }
+
+QStringList ManagerLogic::filePatterns() {
+  return {QStringLiteral("*.txt"), QStringLiteral("*.qlpx"), QStringLiteral("*.ql5"), QStringLiteral("*.qll")};
+}
+
+void ManagerLogic::saveNoteRoot() {
+  QDir().mkpath(QFileInfo(settingsFile_).absolutePath());
+  ini::writeKey(settingsFile_, QStringLiteral("Variable"), QStringLiteral("NoteRoot"), noteRoot_);
+}
+
+void ManagerLogic::start() {
+  bookCounter_ = 0;
+  noteRoot_ = ini::readKey(settingsFile_, QStringLiteral("Variable"), QStringLiteral("NoteRoot"));
+  if (noteRoot_.isEmpty()) {
+    noteRoot_ = defaultNoteRoot();
+    saveNoteRoot();
+  }
+  if (!QFileInfo(noteRoot_).isDir()) {
+    emit message(QStringLiteral("지정된 단어장 폴더가 없습니다. ") + QStringLiteral("\r\n") + defaultNoteRoot() +
+                     QStringLiteral("\r\n") + QStringLiteral("으로 단어장 폴더를 이동합니다."),
+                 QStringLiteral("안내"), MessageIcon::Information);
+    QDir().mkpath(defaultNoteRoot());
+    noteRoot_ = defaultNoteRoot();
+    saveNoteRoot();
+  }
+  setCurrent(noteRoot_);
+}
+
+void ManagerLogic::setCurrent(const QString &folder) {
+  current_ = folder;
+  refreshLists();
+}
+
+void ManagerLogic::refreshLists() {
+  const QDir dir(current_);
+  dirRows_.clear();
+  if (current_ != kRoot) dirRows_ << kUp;
+  dirRows_ += dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+  fileRows_ = dir.entryList(filePatterns(), QDir::Files, QDir::Name | QDir::IgnoreCase);
+  emit changed();
+}
+
+void ManagerLogic::refreshDir() {
+  saveNoteRoot();
+  setCurrent(noteRoot_);
+}
+
+void ManagerLogic::activateDir(const QString &row) {
+  const QString target = row == kUp ? parentOf(current_) : childOf(current_, row);
+  const QFileInfo info(target);
+  if (!info.isDir() || !info.isExecutable()) return;  // a folder that cannot be entered is ignored
+  setCurrent(target);
+}
+
+QString ManagerLogic::filePath(const QString &row) const { return childOf(current_, row); }
+
+void ManagerLogic::changeNoteRootClicked() {
+  emit status(QStringLiteral("오르반 탄드릴 노트관리의 기본폴더를 변경합니다. 오르반 탄드릴와 연동됩니다."));
+}
+
+void ManagerLogic::noteRootChosen(const QString &folder) {
+  if (folder.isEmpty()) return;
+  noteRoot_ = folder;
+  saveNoteRoot();
+  setCurrent(noteRoot_);
+}
+
+void ManagerLogic::currentToNoteRoot() {
+  noteRoot_ = current_;
+  saveNoteRoot();
+  setCurrent(noteRoot_);
+}
+
+void ManagerLogic::newFolderClicked() { emit status(QStringLiteral("새 폴더를 작성합니다.")); }
+
+void ManagerLogic::newFolderNamed(const QString &name) {
+  if (name.isEmpty()) return;
+  if (!validFolderName(name) || !QDir(current_).mkdir(name)) {
+    emit message(QStringLiteral("새 폴더 작성에 실패하였습니다."), QStringLiteral("오류"), MessageIcon::Error);
+    return;
+  }
+  refreshDir();
+  emit status(QStringLiteral("새 폴더 '") + name + QStringLiteral("'가 생성되었습니다."));
+}
+
+}  // namespace zerel

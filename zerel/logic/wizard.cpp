@@ -1,0 +1,308 @@
+#include "zerel/logic/wizard.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QFileInfo>
+#include <QLocale>
+#include <QProcess>
+
+namespace zerel {
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+QString canonical(const QString &path) { return QFileInfo(path).canonicalFilePath(); }
+
+}  // namespace
+
+WizardSetup wizardSetup(WizardKind kind, int number) {
+  WizardSetup s;
+  s.wordLabel = QStringLiteral("단어(문제) :");
+  s.meaningLabel = QStringLiteral("뜻(정답) :");
+  s.headings = {QStringLiteral("단어(문제)"), QStringLiteral("뜻(정답)"), QStringLiteral("멀티미디어")};
+  const QString n = QString::number(number);
+  switch (kind) {
+    case WizardKind::Normal:
+    case WizardKind::Edit:
+      s.title = QStringLiteral("단어장 ") + n;
+      break;
+    case WizardKind::Multimedia:
+      s.title = QStringLiteral("멀티미디어 단어장 ") + n;
+      s.mediaColumn = true;
+      s.multimedia = true;
+      s.guide = QStringLiteral("단어장에 멀티미디어 삽입은 단어장 폴더로의 복사와 단어(문제) 이름과 동일한 이름으로 "
+                               "수정해 주는 기능입니다.") +
+                kCrLf + QStringLiteral("※ 기본적으로 단어(문제)이름과 동일한 멀티미디어 파일은 오르반 탄드릴에서 "
+                                       "자동으로 인식합니다.");
+      break;
+    case WizardKind::Synonym:
+      s.title = QStringLiteral("동의어 단어장 ") + n;
+      s.wordLabel = QStringLiteral("단어 뜻 :");
+      s.meaningLabel = QStringLiteral("동의어 :");
+      s.headings[0] = QStringLiteral("단어 뜻");
+      s.headings[1] = QStringLiteral("동의어");
+      s.guide = QStringLiteral("동의어 칸에 해당하는 단어 뜻의 동의어를 슬래시(/)로 구분하여 적어주세요.") + kCrLf +
+                QStringLiteral("예: 동의어1/동의어2/동의어3");
+      break;
+    case WizardKind::Objective:
+      s.title = QStringLiteral("지정객관식 단어장 ") + n;
+      s.wordLabel = QStringLiteral("문제 :");
+      s.meaningLabel = QStringLiteral("보기 :");
+      s.headings[0] = QStringLiteral("문제");
+      s.headings[1] = QStringLiteral("객관식 보기");
+      s.guide = QStringLiteral("객관식 보기 칸에 해당하는 문제의 보기들을 슬래시(/)로 구분하여 적어주세요. (맨 처음에 "
+                               "정답을 입력해 주세요)") +
+                kCrLf + QStringLiteral("예: 정답보기/보기2/보기2/보기3");
+      break;
+  }
+  return s;
+}
+
+QString WizardLogic::today() { return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat); }
+
+WizardLogic::WizardLogic(WizardKind kind, int number, const QString &editPath, QObject *parent)
+    : QObject(parent), kind_(kind), setup_(wizardSetup(kind, number)) {
+  rows_.setHeadings(setup_.headings);
+  fields_.date = today();
+  fields_.multimediaOnly = setup_.multimedia;
+  if (kind == WizardKind::Edit) {
+    caption_ = editPath;
+    title_ = lastPart(editPath);
+    sourceShown_ = true;
+  } else {
+    caption_ = title_ = setup_.title;
+  }
+  programFolder_ = QCoreApplication::applicationDirPath();
+  launcher_ = [](const QString &program, const QStringList &arguments, qint64 *pid) {
+    return QProcess::startDetached(program, arguments, QString(), pid);
+  };
+  fcopy_.setObjectName(QStringLiteral("fcopy"));
+  fcopy_.setInterval(1);
+  connect(&fcopy_, &QTimer::timeout, this, &WizardLogic::tick);
+}
+
+QString WizardLogic::saveCaption() const { return editMode() ? QStringLiteral("수정") : QStringLiteral("작성"); }
+
+QString WizardLogic::editCaption() const {
+  return editing_ ? QStringLiteral("수정 확인") : QStringLiteral("선택 수정");
+}
+
+void WizardLogic::start() {
+  if (editMode())
+    loadBook(caption_);
+  else if (!setup_.guide.isEmpty())
+    emit message(setup_.guide, QStringLiteral("안내"), MessageIcon::Information);
+}
+
+void WizardLogic::loadBook(const QString &path) {
+  LoadedBook book = loadF(path);
+  rows_.setRows(std::move(book.rows));
+  if (book.author) fields_.author = *book.author;
+  if (book.date) fields_.date = *book.date;
+  if (book.comment) fields_.comment = *book.comment;
+  emit fieldsLoaded();
+  if (!book.complete) {
+    emit status(QStringLiteral("파일 내용에 공백 행이 있거나 올바른 오르반 탄드릴 단어장 파일이 아닙니다."));
+    emit message(QStringLiteral("파일이 손상되었거나 존재하지 않습니다."), QStringLiteral("오류"), MessageIcon::Error);
+  }
+}
+
+bool WizardLogic::wordEntered(const QString &word) const { return !word.isEmpty(); }
+
+bool WizardLogic::meaningEntered(const QString &word, const QString &meaning) {
+  if (meaning.isEmpty()) return false;
+  rows_.append(BookRow{word, meaning, QString()});
+  return true;
+}
+
+std::optional<BookRow> WizardLogic::beginEdit(int selected) {
+  std::optional<BookRow> taken;
+  if (rows_.has(selected)) {
+    editIndex_ = selected;
+    taken = rows_.row(selected);
+  }
+  editing_ = true;
+  emit stateChanged();
+  emit status(QStringLiteral("수정을 한 뒤 '수정 확인' 버튼을 눌러주세요."));
+  return taken;
+}
+
+void WizardLogic::confirmEdit(const QString &word, const QString &meaning) {
+  editing_ = false;
+  rows_.setEntry(editIndex_, word, meaning);  // an index beyond the rows changes nothing
+  emit stateChanged();
+  emit status(QStringLiteral("수정되었습니다."));
+}
+
+void WizardLogic::removeSelected(int selected) {
+  emit status(QStringLiteral("선택된 행이 제거되었습니다."));
+  rows_.remove(selected);
+}
+
+void WizardLogic::removeAllClicked() {
+  emit status(QStringLiteral("단어장의 모든 내용을 제거합니다."));
+  emit askRemoveAll(QStringLiteral("정말로 모든 내용을 제거하시겠습니까?"), QStringLiteral("질문"), MessageIcon::Error);
+}
+
+void WizardLogic::removeAllAnswered(bool yes) {
+  if (!yes) return;
+  rows_.clear();
+  emit status(QStringLiteral("모든 내용이 제거되었습니다."));
+}
+
+void WizardLogic::attachMediaChosen(int selected, const QString &path) {
+  if (!rows_.setMedia(selected, path))
+    emit message(QStringLiteral("멀티미디어 파일을 여는데 오류가 발생하였습니다.") + kCrLf +
+                     QStringLiteral("멀티미디어와 연결할 단어가 선택되었는지 확인해 주세요."),
+                 QStringLiteral("오류"), MessageIcon::Error);
+}
+
+void WizardLogic::showSource() {
+  if (opener_ && opener_(caption_))
+    emit status(QStringLiteral("메모장에서 파일을 수정할 경우 관리자에서 파일을 다시 열어야 합니다."));
+  else
+    emit message(QStringLiteral("메모장을 여는데 실패하였습니다."), QStringLiteral("오류"), MessageIcon::Error);
+}
+
+void WizardLogic::startTandril() {
+  qint64 pid = 0;
+  const QString program = programFolder_ + QStringLiteral("/tandril");
+  if (launcher_ && launcher_(program, {caption_}, &pid)) {
+    emit tandrilStarted(pid);
+    return;
+  }
+  emit message(QStringLiteral("오르반 탄드릴를 실행하는데 실패하였습니다.") + kCrLf +
+                   QStringLiteral("올바른 위치에 파일이 존재하는지 확인해 주세요."),
+               QStringLiteral("오류"), MessageIcon::Error);
+}
+
+void WizardLogic::save() {
+  if (saving_) return;
+  if (rows_.count() == 0) {
+    emit message(QStringLiteral("단어가 최소 한 개 이상이어야 합니다."), QStringLiteral("안내"),
+                 MessageIcon::Information);
+    return;
+  }
+  if (editMode()) {
+    savePathChosen(caption_);
+    return;
+  }
+  emit wantSavePath(browsedFolder_ ? browsedFolder_() : QString(), QStringLiteral("단어장 저장"),
+                    QStringLiteral("오르반 탄드릴 단어장(*.ots)|*.ots|텍스트 파일(*.txt)|*.txt|모든 파일 형식(*.*)|*.*"));
+}
+
+void WizardLogic::savePathChosen(const QString &path) {
+  if (path.isEmpty() || saving_) return;
+  savePath_ = path;
+  saving_ = true;
+  progressShown_ = true;
+  emit stateChanged();
+  if (!editMode() && QFileInfo::exists(path)) {
+    emit askOverwrite(QStringLiteral("파일이 이미 존재합니다. 덮어쓰기 하시겠습니까?"), QStringLiteral("질문"),
+                      MessageIcon::Information);
+    return;
+  }
+  writeBook();
+}
+
+void WizardLogic::overwriteAnswered(bool yes) {
+  if (!saving_ || fcopy_.isActive()) return;
+  if (yes)
+    writeBook();
+  else
+    stopSaving();
+}
+
+void WizardLogic::stopSaving() {
+  copy_.abort();
+  fcopy_.stop();
+  saving_ = false;
+  progressShown_ = false;
+  progressValue_ = 0;
+  emit stateChanged();
+}
+
+void WizardLogic::writeBook() {
+  if (!saveF(savePath_, rows_.rows(), fields_)) {
+    stopSaving();
+    emit message(QStringLiteral("단어장 저장에 실패하였습니다.") + kCrLf + savePath_, QStringLiteral("오류"),
+                 MessageIcon::Error);
+    return;
+  }
+  // The copies follow the rows as they were written, whatever the grid does meanwhile.
+  copyRows_.clear();
+  copyRows_.reserve(rows_.count());
+  for (const BookRow &row : rows_.rows()) copyRows_.append(CopyRow{row.word, row.media});
+  progressMaximum_ = int(copyRows_.size()) + 1;
+  progressValue_ = 1;
+  cursor_ = 1;
+  failedCopies_ = 0;
+  emit stateChanged();
+  fcopy_.start();
+}
+
+void WizardLogic::beginRowCopy(const CopyRow &row) {
+  if (row.media.isEmpty() || !QFileInfo(row.media).isFile()) return;  // nothing to copy: skipped silently
+  if (!isSafeMediaWord(row.word)) {
+    ++failedCopies_;
+    return;
+  }
+  const QString destination = mediaName(savePath_, row.word, row.media);
+  const QString target = canonical(destination);
+  if (!target.isEmpty()) {
+    if (target == canonical(row.media)) return;  // already in place
+    if (target == canonical(savePath_)) {        // would overwrite the book just written
+      ++failedCopies_;
+      return;
+    }
+  }
+  if (!copy_.begin(row.media, destination)) ++failedCopies_;
+}
+
+void WizardLogic::tick() {
+  QElapsedTimer clock;
+  clock.start();
+  const int total = int(copyRows_.size());
+  do {
+    if (!copy_.active()) {
+      if (cursor_ > total) break;
+      ++progressValue_;
+      beginRowCopy(copyRows_[cursor_ - 1]);
+    }
+    if (copy_.active()) {
+      const MediaCopy::Step step = copy_.step(chunkBytes_);
+      if (step == MediaCopy::Step::More) continue;
+      if (step == MediaCopy::Step::Failed) ++failedCopies_;
+    }
+    ++cursor_;
+    if (cursor_ > total) break;
+  } while (clock.elapsed() < tickBudget_);
+
+  if (!copy_.active())
+    emit status(QString::number(cursor_) + QStringLiteral("번째 행 작성 및 멀티미디어 파일 복사중..."));
+  if (cursor_ > total && !copy_.active()) {
+    finishSave();
+    return;
+  }
+  emit stateChanged();
+}
+
+void WizardLogic::finishSave() {
+  fcopy_.stop();
+  saving_ = false;
+  progressShown_ = false;
+  progressValue_ = 0;
+  caption_ = savePath_;
+  title_ = lastPart(savePath_);
+  sourceShown_ = true;
+  copyRows_.clear();
+  emit status(QStringLiteral("단어장이 정상적으로 저장되었습니다."));
+  emit stateChanged();
+  QString text = QStringLiteral("완료되었습니다!");
+  if (failedCopies_ > 0)
+    text += kCrLf + QStringLiteral("멀티미디어 파일 %1개를 복사하지 못했습니다.").arg(failedCopies_);
+  emit message(text, QStringLiteral("안내"), MessageIcon::Information);
+  emit saveFinished();
+}
+
+}  // namespace zerel

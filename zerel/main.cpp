@@ -1,0 +1,14 @@
+// zerel: the word-book manager and its creation wizard.
+#include <QApplication>
+
+#include "zerel/windows/frmmain.h"
+
+int main(int argc, char **argv) {
+  QApplication app(argc, argv);
+  // The settings live in the configuration folder named after the program.
+  QCoreApplication::setApplicationName(QStringLiteral("zerel"));
+  frmmain window(zerel::ManagerLogic::defaultSettingsFile(), zerel::ManagerLogic::defaultDocuments());
+  window.show();
+  window.start();
+  return app.exec();
+}

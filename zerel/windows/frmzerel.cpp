@@ -1,0 +1,284 @@
+#include "zerel/windows/frmzerel.h"
+
+#include <QCheckBox>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableView>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "common/widgets/messagebox.h"
+
+using zerel::MessageIcon;
+
+namespace {
+
+ui::Icon boxIcon(MessageIcon icon) { return icon == MessageIcon::Error ? ui::Icon::Error : ui::Icon::Information; }
+
+template <class T>
+T *named(T *widget, const char *name) {
+  widget->setObjectName(QString::fromLatin1(name));
+  return widget;
+}
+
+}  // namespace
+
+frmzerel::frmzerel(zerel::WizardKind kind, int number, const QString &editPath, QWidget *parent)
+    : QWidget(parent), logic_(kind, number, editPath) {
+  setObjectName(QStringLiteral("frmzerel"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  const zerel::WizardSetup &setup = logic_.setup();
+
+  labtitle = named(new QLabel(QStringLiteral("새 단어장"), this), "labtitle");
+  QFont titleFont = labtitle->font();
+  titleFont.setPointSizeF(titleFont.pointSizeF() * 1.5);
+  titleFont.setBold(true);
+  labtitle->setFont(titleFont);
+
+  lv = named(new QTableView(this), "lv");
+  lv->setModel(logic_.rows());
+  lv->setSelectionBehavior(QAbstractItemView::SelectRows);
+  lv->setSelectionMode(QAbstractItemView::SingleSelection);
+  lv->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  lv->setAlternatingRowColors(true);
+  lv->setWordWrap(false);
+  lv->verticalHeader()->setDefaultSectionSize(lv->fontMetrics().height() + 6);
+  lv->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  lv->horizontalHeader()->setHighlightSections(false);
+  lv->setColumnHidden(zerel::RowsModel::MediaColumn, !setup.mediaColumn);
+
+  // Entry fields.
+  Picture1 = named(new QWidget(this), "Picture1");
+  Label2 = named(new QLabel(setup.wordLabel, Picture1), "Label2");
+  Label3 = named(new QLabel(setup.meaningLabel, Picture1), "Label3");
+  Text1 = named(new QLineEdit(Picture1), "Text1");
+  Text2 = named(new QLineEdit(Picture1), "Text2");
+  auto *entry = new QGridLayout(Picture1);
+  entry->setContentsMargins(0, 0, 0, 0);
+  entry->addWidget(Label2, 0, 0);
+  entry->addWidget(Text1, 0, 1);
+  entry->addWidget(Label3, 1, 0);
+  entry->addWidget(Text2, 1, 1);
+  entry->setColumnStretch(1, 1);
+
+  // Header fields.
+  Picture2 = named(new QWidget(this), "Picture2");
+  Label6 = named(new QLabel(QStringLiteral("작성자 :"), Picture2), "Label6");
+  Label7 = named(new QLabel(QStringLiteral("날짜 :"), Picture2), "Label7");
+  Label8 = named(new QLabel(QStringLiteral("코멘트 :"), Picture2), "Label8");
+  Text4 = named(new QLineEdit(Picture2), "Text4");
+  Text5 = named(new QLineEdit(Picture2), "Text5");
+  Text6 = named(new QLineEdit(Picture2), "Text6");
+  Check1 = named(new QCheckBox(QStringLiteral("멀티미디어 전용 단어장"), Picture2), "Check1");
+  auto *header = new QGridLayout(Picture2);
+  header->setContentsMargins(0, 0, 0, 0);
+  header->addWidget(Label6, 0, 0);
+  header->addWidget(Text4, 0, 1);
+  header->addWidget(Label7, 0, 2);
+  header->addWidget(Text5, 0, 3);
+  header->addWidget(Label8, 1, 0);
+  header->addWidget(Text6, 1, 1);
+  header->addWidget(Check1, 1, 2, 1, 2);
+  header->setColumnStretch(1, 2);
+  header->setColumnStretch(3, 1);
+
+  // Buttons and progress.
+  Picture3 = named(new QWidget(this), "Picture3");
+  Command1 = named(new QPushButton(QStringLiteral("원본 보기"), Picture3), "Command1");
+  Command2 = named(new QPushButton(logic_.saveCaption(), Picture3), "Command2");
+  Command3 = named(new QPushButton(QStringLiteral("선택 수정"), Picture3), "Command3");
+  Command4 = named(new QPushButton(QStringLiteral("탄드릴"), Picture3), "Command4");
+  Command5 = named(new QPushButton(QStringLiteral("모두 제거"), Picture3), "Command5");
+  Command6 = named(new QPushButton(QStringLiteral("선택 제거(&D)"), Picture3), "Command6");
+  Command7 = named(new QPushButton(QStringLiteral("선택 멀티미디어 첨부(&M)"), Picture3), "Command7");
+  for (QPushButton *b : {Command1, Command2, Command3, Command4, Command5, Command6, Command7})
+    b->setMinimumWidth(b->sizeHint().width() + 16);
+  pbar = named(new QProgressBar(Picture3), "pbar");
+  pbar->setTextVisible(false);
+  pbar->setMaximumHeight(12);
+  Command2->setDefault(false);
+  Command2->setAutoDefault(false);
+  auto *buttons = new QVBoxLayout(Picture3);
+  buttons->setContentsMargins(0, 0, 0, 0);
+  auto *row = new QHBoxLayout;
+  row->addWidget(Command3);
+  row->addWidget(Command6);
+  row->addWidget(Command5);
+  row->addWidget(Command7);
+  row->addStretch(1);
+  row->addWidget(Command1);
+  row->addWidget(Command4);
+  row->addWidget(Command2);
+  buttons->addLayout(row);
+  buttons->addWidget(pbar);
+
+  auto *layout = new QVBoxLayout(this);
+  layout->setContentsMargins(6, 6, 6, 6);
+  layout->setSpacing(6);
+  layout->addWidget(labtitle);
+  layout->addWidget(lv, 1);
+  layout->addWidget(Picture1);
+  layout->addWidget(Picture2);
+  layout->addWidget(Picture3);
+
+  Text4->setText(logic_.fields().author);
+  Text5->setText(logic_.fields().date);
+  Text6->setText(logic_.fields().comment);
+  Check1->setChecked(logic_.fields().multimediaOnly);
+  Check1->setEnabled(setup.multimedia);
+  Command7->setVisible(setup.multimedia);
+
+  connect(Text1, &QLineEdit::returnPressed, this, &frmzerel::word_Enter);
+  connect(Text2, &QLineEdit::returnPressed, this, &frmzerel::meaning_Enter);
+  connect(Text4, &QLineEdit::textChanged, this, [this](const QString &t) { logic_.setAuthor(t); });
+  connect(Text5, &QLineEdit::textChanged, this, [this](const QString &t) { logic_.setDate(t); });
+  connect(Text6, &QLineEdit::textChanged, this, [this](const QString &t) { logic_.setComment(t); });
+  connect(Check1, &QCheckBox::toggled, this, [this](bool on) { logic_.setMultimediaOnly(on); });
+  connect(Command1, &QPushButton::clicked, this, &frmzerel::Command1_Click);
+  connect(Command2, &QPushButton::clicked, this, &frmzerel::Command2_Click);
+  connect(Command3, &QPushButton::clicked, this, &frmzerel::Command3_Click);
+  connect(Command4, &QPushButton::clicked, this, &frmzerel::Command4_Click);
+  connect(Command5, &QPushButton::clicked, this, &frmzerel::Command5_Click);
+  connect(Command6, &QPushButton::clicked, this, &frmzerel::Command6_Click);
+  connect(Command7, &QPushButton::clicked, this, &frmzerel::Command7_Click);
+
+  connect(&logic_, &zerel::WizardLogic::stateChanged, this, &frmzerel::render);
+  connect(&logic_, &zerel::WizardLogic::fieldsLoaded, this, &frmzerel::fillFields);
+  connect(&logic_, &zerel::WizardLogic::status, this, &frmzerel::status);
+  connect(&logic_, &zerel::WizardLogic::message, this,
+          [this](const QString &text, const QString &title, MessageIcon icon) {
+            ui::message(this, text, title, boxIcon(icon));
+          });
+  connect(&logic_, &zerel::WizardLogic::askRemoveAll, this,
+          [this](const QString &text, const QString &title, MessageIcon icon) {
+            ui::ask(this, text, title, boxIcon(icon), [this](bool yes) { logic_.removeAllAnswered(yes); });
+          });
+  connect(&logic_, &zerel::WizardLogic::askOverwrite, this,
+          [this](const QString &text, const QString &title, MessageIcon icon) {
+            ui::ask(this, text, title, boxIcon(icon), [this](bool yes) { logic_.overwriteAnswered(yes); });
+          });
+  connect(&logic_, &zerel::WizardLogic::wantSavePath, this,
+          [this](const QString &folder, const QString &title, const QString &filter) {
+            chooseSavePath(folder, title, filter);
+          });
+  logic_.setEditorOpener([](const QString &path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); });
+
+  render();
+  resize(680, 540);
+}
+
+void frmzerel::start() { logic_.start(); }
+
+// The save dialog leaves the overwrite question to the wizard, which asks it
+// in its own words (and not at all when editing).
+void frmzerel::chooseSavePath(const QString &folder, const QString &title, const QString &filter) {
+  auto *dialog = new QFileDialog(this, title, folder, ui::qtFilter(filter));
+  dialog->setObjectName(QStringLiteral("comdlg"));
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  dialog->setWindowModality(Qt::WindowModal);
+  dialog->setAcceptMode(QFileDialog::AcceptSave);
+  dialog->setFileMode(QFileDialog::AnyFile);
+  dialog->setOption(QFileDialog::DontConfirmOverwrite);
+  connect(dialog, &QFileDialog::finished, this, [this, dialog](int result) {
+    const QStringList files = dialog->selectedFiles();
+    if (result == QDialog::Accepted && !files.isEmpty()) logic_.savePathChosen(files.first());
+  });
+  dialog->open();
+}
+
+int frmzerel::selectedRow() const {
+  const QModelIndexList rows = lv->selectionModel()->selectedRows();
+  return rows.isEmpty() ? 0 : rows.first().row() + 1;
+}
+
+void frmzerel::render() {
+  setWindowTitle(logic_.caption());
+  labtitle->setText(logic_.title());
+  Command1->setVisible(logic_.sourceShown());
+  Command4->setVisible(logic_.tandrilShown());
+  Command2->setText(logic_.saveCaption());
+  Command2->setEnabled(!logic_.saving());
+  Command3->setText(logic_.editCaption());
+  Command5->setEnabled(logic_.removeEnabled());
+  Command6->setEnabled(logic_.removeEnabled());
+  Command7->setEnabled(logic_.removeEnabled());
+  pbar->setVisible(logic_.progressShown());
+  pbar->setMaximum(qMax(1, logic_.progressMaximum()));
+  pbar->setValue(qMin(logic_.progressValue(), pbar->maximum()));
+}
+
+void frmzerel::fillFields() {
+  Text4->setText(logic_.fields().author);
+  Text5->setText(logic_.fields().date);
+  Text6->setText(logic_.fields().comment);
+}
+
+void frmzerel::resizeColumns() {
+  const int width = lv->viewport()->width();
+  const bool media = logic_.setup().mediaColumn;
+  lv->setColumnWidth(zerel::RowsModel::WordColumn, width / 4);
+  lv->setColumnWidth(zerel::RowsModel::MeaningColumn, media ? width / 4 : width / 2);
+  if (media) lv->setColumnWidth(zerel::RowsModel::MediaColumn, width / 4);
+}
+
+void frmzerel::resizeEvent(QResizeEvent *event) {
+  QWidget::resizeEvent(event);
+  resizeColumns();
+}
+
+void frmzerel::showEvent(QShowEvent *event) {
+  QWidget::showEvent(event);
+  resizeColumns();
+}
+
+void frmzerel::word_Enter() {
+  if (logic_.wordEntered(Text1->text())) Text2->setFocus();
+}
+
+void frmzerel::meaning_Enter() {
+  if (!logic_.meaningEntered(Text1->text(), Text2->text())) {
+    Text1->selectAll();
+    Text1->setFocus();
+    return;
+  }
+  Text1->setFocus();
+  Text1->clear();
+  Text2->clear();
+  lv->scrollToBottom();
+}
+
+void frmzerel::Command1_Click() { logic_.showSource(); }
+
+void frmzerel::Command2_Click() { logic_.save(); }
+
+void frmzerel::Command3_Click() {
+  if (logic_.editing()) {
+    logic_.confirmEdit(Text1->text(), Text2->text());
+    Text1->clear();
+    Text2->clear();
+    return;
+  }
+  if (const std::optional<zerel::BookRow> row = logic_.beginEdit(selectedRow())) {
+    Text1->setText(row->word);
+    Text2->setText(row->meaning);
+  }
+}
+
+void frmzerel::Command4_Click() { logic_.startTandril(); }
+
+void frmzerel::Command5_Click() { logic_.removeAllClicked(); }
+
+void frmzerel::Command6_Click() { logic_.removeSelected(selectedRow()); }
+
+void frmzerel::Command7_Click() {
+  ui::chooseOpenFile(this, QStringLiteral("멀티미디어 열기"), QStringLiteral("모든 지원 가능한 멀티미디어 파일(*.*)|*.*"),
+                     [this](const QString &path) { logic_.attachMediaChosen(selectedRow(), path); });
+}
