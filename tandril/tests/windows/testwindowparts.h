@@ -1,0 +1,107 @@
+#pragma once
+// Window pieces every test window shares: the media pane beside a draggable
+// splitter, the feedback mark, the end panel, and a media stand-in for when
+// no media module is present.
+
+#include <QLabel>
+#include <QList>
+#include <QTimer>
+#include <QWidget>
+
+#include <memory>
+
+#include "tandril/host/studyhost.h"
+
+class userbt;
+
+// Window geometry is given in twips; 15 twips make one device-independent pixel.
+constexpr int twips(int value) { return value / 15; }
+
+// A font of the given family at a point size; sizes below 1 point become 1.
+QFont studyFont(const QString &family, int points);
+
+// The window's media and voice, or a silent stand-in with an empty pane.
+std::unique_ptr<StudyMedia> makeStudyMedia(const StudyContext &context, QWidget *window);
+
+// The media pane pic_left at the left, the splitter pic_splitter, and the
+// window's own content right of it. Dropping the splitter near the right
+// edge snaps it to 1000 twips from that edge, at or left of 0 to 0.
+class StudySplitView : public QWidget {
+  Q_OBJECT
+ public:
+  explicit StudySplitView(QWidget *parent = nullptr);
+
+  QWidget *mediaPane() const { return pic_left_; }
+  // Puts the media module's widget into the pane; the pane owns it.
+  void setMedia(QWidget *paneWidget);
+  void setContent(QWidget *content);
+  // Centred splitter for multimedia; else at the left edge and hidden.
+  void setSplitterShown(bool shown);
+  int splitterLeft() const { return splitterLeft_; }
+  int splitterWidth() const;
+  bool dragging() const { return dragging_; }
+
+ protected:
+  void resizeEvent(QResizeEvent *event) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
+ private:
+  void relayout();
+
+  QWidget *pic_left_;
+  QWidget *pic_splitter_;
+  QWidget *media_ = nullptr;
+  QWidget *content_ = nullptr;
+  int splitterLeft_ = 0;
+  bool centreOnResize_ = false;
+  bool dragging_ = false;
+  int dragStartX_ = 0;
+};
+
+// dmotion: a smiling (right) or frowning (wrong) face that hides itself
+// after the interval; showmotion is its timer.
+class FeedbackMark : public QLabel {
+  Q_OBJECT
+ public:
+  explicit FeedbackMark(QWidget *parent = nullptr);
+  void configure(int points, int intervalMs);
+  void showVerdict(bool right);
+  QTimer *timer() const { return showmotion_; }
+
+ private:
+  QTimer *showmotion_;
+};
+
+// picsv: covers its parent when shown; picmsg, centred in it, holds the end
+// message labendmsg and the buttons cmdend0.. cmdend2 that the test offers.
+class EndPanel : public QWidget {
+  Q_OBJECT
+ public:
+  static const QString kNote;     // "단어노트"
+  static const QString kRetest;   // "오답재시"
+  static const QString kMain;     // "메인화면"
+
+  // indexes: the cmdend buttons offered, of 0 (note viewer), 1 (retest), 2 (main window).
+  EndPanel(QWidget *parent, const QList<int> &indexes);
+  void setMessage(const QString &text);
+  QString message() const;
+  void setButtonShown(int index, bool shown);
+  userbt *button(int index) const;
+  // Shows the panel over the whole parent and gives its first button the focus.
+  void open();
+
+ Q_SIGNALS:
+  void buttonClicked(int index);
+
+ protected:
+  bool eventFilter(QObject *watched, QEvent *event) override;
+  void resizeEvent(QResizeEvent *event) override;
+
+ private:
+  QWidget *picmsg_;
+  QLabel *labendmsg_;
+  userbt *buttons_[3] = {nullptr, nullptr, nullptr};
+};
+
+// Text that the run keeps with CR LF line ends, as a label shows it.
+QString displayLines(const QString &text);

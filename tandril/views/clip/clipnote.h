@@ -1,0 +1,45 @@
+#pragma once
+// The clip note: entries the learner clipped while studying, kept in the clip
+// note file (note.oti) as pairs of lines, word then meaning.
+//
+// The list loaded here is the working copy while the clip window lives: clips
+// are added to it and appended to the file at once; deleting a row and
+// closing the window rewrite the file from the list.
+
+#include <QList>
+#include <QString>
+
+struct ClipRow {
+  QString word;
+  QString meaning;
+  bool operator==(const ClipRow &) const = default;
+};
+
+class ClipNote {
+ public:
+  explicit ClipNote(QString file) : file_(std::move(file)) {}
+
+  const QString &file() const { return file_; }
+  const QList<ClipRow> &rows() const { return rows_; }
+
+  // Fills the list from the file: pairs of lines, a last unpaired line dropped.
+  // False when the file cannot be read (absent, for instance); an empty file
+  // is an empty list.
+  bool LoadTXT();
+
+  // Adds the row to the list and appends its two lines to the file, which is
+  // created when absent. The row stays in the list when the write fails.
+  bool append(const QString &word, const QString &meaning);
+
+  // Removes row i (nothing when out of range), then rewrites the file.
+  bool removeRow(int i);
+
+  // Writes every row as two lines to path, replacing what was there.
+  bool SaveTXT(const QString &path) const;
+  // Rewrites the clip note file from the list.
+  bool save() const { return SaveTXT(file_); }
+
+ private:
+  QString file_;
+  QList<ClipRow> rows_;
+};
