@@ -1,0 +1,216 @@
+#include "dovan/frmmain.h"
+
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "common/widgets/messagebox.h"
+
+namespace dovan {
+namespace {
+
+const QString kBookFilter = QStringLiteral(
+    "오르반 탄드릴 단어장 파일(*.ots)|*.ots|텍스트 파일(*.txt)|*.txt|모든 형식(*.*)|*.*");
+const QString kOpenTitle = QStringLiteral("단어장 열기");
+const QString kSaveTitle = QStringLiteral("단어장 저장");
+
+QPushButton *makeButton(QWidget *parent, const char *name, const QString &text) {
+  auto *button = new QPushButton(text, parent);
+  button->setObjectName(QString::fromLatin1(name));
+  // Room around the Korean caption, whatever the style's own margins.
+  button->setMinimumWidth(button->fontMetrics().horizontalAdvance(text) + 36);
+  button->setMinimumHeight(button->fontMetrics().height() + 14);
+  return button;
+}
+
+// An open dialog that also reports a cancel, as done("").
+void openDialog(QWidget *parent, const QString &title, const QString &filter,
+                std::function<void(const QString &)> done) {
+  auto *dialog = new QFileDialog(parent, title, QString(), ui::qtFilter(filter));
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  dialog->setObjectName(QStringLiteral("suiteFileDialog"));
+  dialog->setWindowModality(Qt::WindowModal);
+  dialog->setAcceptMode(QFileDialog::AcceptOpen);
+  dialog->setFileMode(QFileDialog::ExistingFile);
+  QObject::connect(dialog, &QFileDialog::finished, dialog, [dialog, done = std::move(done)](int result) {
+    const QStringList files = dialog->selectedFiles();
+    done(result == QDialog::Accepted && !files.isEmpty() ? files.first() : QString());
+  });
+  dialog->open();
+}
+
+void saveDialog(QWidget *parent, const QString &title, const QString &filter,
+                std::function<void(const QString &)> done) {
+  ui::chooseSaveFile(parent, title, filter, done, {}, [done] { done(QString()); });
+}
+
+}  // namespace
+
+frmmain::frmmain(QWidget *parent) : QWidget(parent), chooseOpen_(openDialog), chooseSave_(saveDialog) {
+  setObjectName(QStringLiteral("frmmain"));
+  setWindowTitle(QStringLiteral("오르반 탄드릴 단어장 합치기/나누기 마법사 v1.1"));
+
+  // Merge.
+  Frame1_ = new QGroupBox(QStringLiteral("합치기"), this);
+  Frame1_->setObjectName(QStringLiteral("Frame1"));
+  lst_ = new QListWidget(Frame1_);
+  lst_->setObjectName(QStringLiteral("lst"));
+  lst_->setSelectionMode(QAbstractItemView::SingleSelection);
+  cmdAdd_ = makeButton(Frame1_, "cmdAdd", QStringLiteral("추가(&A)"));
+  cmdRemove_ = makeButton(Frame1_, "cmdRemove", QStringLiteral("제거(&R)"));
+  Label2_ = new QLabel(QStringLiteral("저장 :"), Frame1_);
+  Label2_->setObjectName(QStringLiteral("Label2"));
+  txtPath_ = new QLineEdit(Frame1_);
+  txtPath_->setObjectName(QStringLiteral("txtPath"));
+  cmdBrowse_ = makeButton(Frame1_, "cmdBrowse", QStringLiteral("찾아보기"));
+  cmdcombine_ = makeButton(Frame1_, "cmdcombine", QStringLiteral("합치기(&C)"));
+  cmdcombine_->setEnabled(false);
+
+  auto *sourceButtons = new QVBoxLayout;
+  sourceButtons->addWidget(cmdAdd_);
+  sourceButtons->addWidget(cmdRemove_);
+  sourceButtons->addStretch();
+  auto *sourceRow = new QHBoxLayout;
+  sourceRow->addWidget(lst_, 1);
+  sourceRow->addLayout(sourceButtons);
+  auto *outputRow = new QHBoxLayout;
+  outputRow->addWidget(Label2_);
+  outputRow->addWidget(txtPath_, 1);
+  outputRow->addWidget(cmdBrowse_);
+  auto *combineRow = new QHBoxLayout;
+  combineRow->addStretch();
+  combineRow->addWidget(cmdcombine_);
+  auto *mergeLayout = new QVBoxLayout(Frame1_);
+  mergeLayout->addLayout(sourceRow, 1);
+  mergeLayout->addLayout(outputRow);
+  mergeLayout->addLayout(combineRow);
+
+  // Divide.
+  Frame2_ = new QGroupBox(QStringLiteral("나누기"), this);
+  Frame2_->setObjectName(QStringLiteral("Frame2"));
+  Label1_ = new QLabel(QStringLiteral("출력 :"), Frame2_);
+  Label1_->setObjectName(QStringLiteral("Label1"));
+  txtdPath_ = new QLineEdit(Frame2_);
+  txtdPath_->setObjectName(QStringLiteral("txtdPath"));
+  txtdPath_->setReadOnly(true);
+  cmdDbrowse_ = makeButton(Frame2_, "cmdDbrowse", QStringLiteral("찾아보기"));
+  lv_ = new QTableView(Frame2_);
+  lv_->setObjectName(QStringLiteral("lv"));
+  lv_->setModel(logic_.divisionList());
+  lv_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  lv_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  lv_->setWordWrap(false);
+  lv_->setShowGrid(false);
+  lv_->verticalHeader()->hide();
+  // Every row has the height of one line: the view never measures rows.
+  lv_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  lv_->verticalHeader()->setDefaultSectionSize(lv_->fontMetrics().height() + 6);
+  lv_->horizontalHeader()->setStretchLastSection(true);
+  lv_->horizontalHeader()->setDefaultSectionSize(180);
+  cmdDelLst_ = makeButton(Frame2_, "cmdDelLst", QStringLiteral("선택 영역 리스트에서 제거(&D)"));
+  cmdSaveAs_ = makeButton(Frame2_, "cmdSaveAs", QStringLiteral("선택 영역 저장(&S)"));
+
+  auto *pathRow = new QHBoxLayout;
+  pathRow->addWidget(Label1_);
+  pathRow->addWidget(txtdPath_, 1);
+  pathRow->addWidget(cmdDbrowse_);
+  auto *rowButtons = new QHBoxLayout;
+  rowButtons->addStretch();
+  rowButtons->addWidget(cmdDelLst_);
+  rowButtons->addWidget(cmdSaveAs_);
+  auto *divideLayout = new QVBoxLayout(Frame2_);
+  divideLayout->addLayout(pathRow);
+  divideLayout->addWidget(lv_, 1);
+  divideLayout->addLayout(rowButtons);
+
+  auto *layout = new QHBoxLayout(this);
+  layout->addWidget(Frame1_, 2);
+  layout->addWidget(Frame2_, 3);
+
+  connect(cmdAdd_, &QPushButton::clicked, this, &frmmain::add);
+  connect(cmdRemove_, &QPushButton::clicked, this, &frmmain::removeSource);
+  connect(cmdBrowse_, &QPushButton::clicked, this, &frmmain::browseOutput);
+  connect(cmdcombine_, &QPushButton::clicked, this, &frmmain::combine);
+  connect(cmdDbrowse_, &QPushButton::clicked, this, &frmmain::browseDivision);
+  connect(cmdDelLst_, &QPushButton::clicked, this, &frmmain::removeRows);
+  connect(cmdSaveAs_, &QPushButton::clicked, this, &frmmain::saveRows);
+  connect(txtPath_, &QLineEdit::textChanged, this, [this](const QString &text) {
+    logic_.setOutputPath(text);
+    cmdcombine_->setEnabled(logic_.canCombine());
+  });
+
+  resize(960, 560);
+}
+
+void frmmain::setFileChoosers(FileChooser open, FileChooser save) {
+  chooseOpen_ = std::move(open);
+  chooseSave_ = std::move(save);
+}
+
+void frmmain::refreshSources() {
+  lst_->clear();
+  lst_->addItems(logic_.sources());
+}
+
+void frmmain::add() {
+  chooseOpen_(this, kOpenTitle, QStringLiteral("모든 파일(*.*)|*"), [this](const QString &path) {
+    logic_.addSource(path);
+    refreshSources();
+  });
+}
+
+void frmmain::removeSource() {
+  const QList<QListWidgetItem *> selected = lst_->selectedItems();
+  if (selected.isEmpty()) return;
+  logic_.removeSource(lst_->row(selected.first()));
+  refreshSources();
+}
+
+void frmmain::browseOutput() {
+  chooseSave_(this, kSaveTitle, kBookFilter, [this](const QString &path) { txtPath_->setText(path); });
+}
+
+void frmmain::combine() {
+  // The program ends after a merge, whatever its outcome.
+  auto end = [this] { close(); };
+  if (logic_.combine())
+    ui::message(this, QStringLiteral("저장되었습니다."), QStringLiteral("완료"), ui::Icon::Information, end);
+  else
+    ui::message(this, QStringLiteral("오류가 발생하였습니다."), QStringLiteral("오류"), ui::Icon::Error, end);
+}
+
+void frmmain::browseDivision() {
+  chooseOpen_(this, kOpenTitle, kBookFilter, [this](const QString &path) {
+    logic_.readForDivision(path);
+    txtdPath_->setText(logic_.divisionPath());
+  });
+}
+
+RowMarks frmmain::selectedRows() const {
+  return rowMarks(lv_->selectionModel()->selection(), logic_.divisionList()->rowCount());
+}
+
+void frmmain::removeRows() { logic_.removeSelected(selectedRows()); }
+
+void frmmain::saveRows() {
+  chooseSave_(this, kSaveTitle, kBookFilter, [this, marks = selectedRows()](const QString &path) {
+    if (path.isEmpty()) {
+      ui::message(this, QStringLiteral("잘못되었습니다"), QStringLiteral("오류"), ui::Icon::Error);
+      return;
+    }
+    if (logic_.saveSelected(path, marks))
+      ui::message(this, QStringLiteral("저장되었습니다"), QStringLiteral("저장"), ui::Icon::Information);
+    else
+      ui::message(this, QStringLiteral("오류가 발생하였습니다."), QStringLiteral("오류"), ui::Icon::Error);
+  });
+}
+
+}  // namespace dovan
