@@ -73,7 +73,12 @@ QString CVAL(const QString &workText, const QString &separator, bool lineMode) {
 }
 
 QString workTextFromEditor(const QString &editorText) {
+  // A pasted text may still hold its own CR LF or lone CR breaks.
   QString text = editorText;
+  if (text.contains(u'\r')) {
+    text.replace(kCrLf, QStringLiteral("\n"));
+    text.replace(u'\r', u'\n');
+  }
   text.replace(u'\n', kCrLf);
   return text;
 }

@@ -139,6 +139,7 @@ frmmain::frmmain(QWidget *parent) : QWidget(parent) {
   connect(Command1_, &QPushButton::clicked, this, &frmmain::convert);
   connect(Command2_, &QPushButton::clicked, this, &frmmain::save);
   syncChoices();
+  rtf_->setFocus();
 
   resize(qMax(640, Label1_->sizeHint().width() / 2 + 40), 560);
 }

@@ -72,6 +72,7 @@ TEST(kimoConverter, ChoicesPickTheSeparatorAndConvertingTwiceConvertsAgain) {
 
 TEST(kimoConverter, EditorTextRoundTripsThroughCrLf) {
   EXPECT_EQ(kimo::workTextFromEditor("a\nb\n"), "a\r\nb\r\n");
+  EXPECT_EQ(kimo::workTextFromEditor("a\r\nb\rc\n"), "a\r\nb\r\nc\r\n");
   EXPECT_EQ(kimo::editorTextFromWork("a\r\nb\r\n"), "a\nb\n");
 }
 
