@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
+#include <QStringEncoder>
 #include <QVector>
 
 #include "common/textfile.h"
@@ -130,7 +131,18 @@ class Document {
     bom_ = true;
   }
 
-  QByteArray bytes() const {
+  QByteArray bytes() {
+    if (encoding_ == textfile::Encoding::Cp949 && !textfile::readsBackAsCp949(rawBytes())) {
+      // The file would be read back as UTF-8: store it as UTF-8 with a mark.
+      for (qsizetype i = 0; i < size(); ++i) lines_[i].body = text(i).toUtf8();
+      encoding_ = textfile::Encoding::Utf8Bom;
+      bom_ = true;
+    }
+    return rawBytes();
+  }
+
+ private:
+  QByteArray rawBytes() const {
     QByteArray out;
     if (bom_) out += kBom;
     for (const RawLine &l : lines_) {
@@ -140,12 +152,10 @@ class Document {
     return out;
   }
 
- private:
   QByteArray encodeOne(const QString &line) const {
     if (encoding_ != textfile::Encoding::Cp949) return line.toUtf8();
-    QByteArray b = textfile::encodeLines({line});
-    b.chop(2);
-    return b;
+    QStringEncoder encoder("windows-949");
+    return encoder.encode(line);
   }
 
   QVector<RawLine> lines_;
@@ -169,9 +179,7 @@ QByteArray readAll(const QString &file, bool *ok) {
 
 }  // namespace
 
-QString readKey(const QString &file, const QString &section, const QString &key) {
-  bool ok;
-  const QByteArray bytes = readAll(file, &ok);
+QString readKeyFrom(const QByteArray &bytes, const QString &section, const QString &key) {
   if (bytes.isEmpty()) return {};
   const Document doc(bytes);
   const qsizetype header = doc.findSection(section);
@@ -183,6 +191,11 @@ QString readKey(const QString &file, const QString &section, const QString &key)
   if (value.size() >= 2 && (value.front() == u'"' || value.front() == u'\'') && value.back() == value.front())
     value = value.mid(1, value.size() - 2);
   return value.left(kMaxValueLength);
+}
+
+QString readKey(const QString &file, const QString &section, const QString &key) {
+  bool ok;
+  return readKeyFrom(readAll(file, &ok), section, key);
 }
 
 namespace {
@@ -206,13 +219,17 @@ void applyWrite(Document &doc, const KeyValue &kv) {
 
 }  // namespace
 
+QByteArray withKeys(const QByteArray &bytes, const QList<KeyValue> &keys) {
+  Document doc(bytes);
+  for (const KeyValue &kv : keys) applyWrite(doc, kv);
+  return doc.bytes();
+}
+
 bool writeKeys(const QString &file, const QList<KeyValue> &keys) {
   bool ok;
   const QByteArray bytes = readAll(file, &ok);
   if (!ok) return false;
-  Document doc(bytes);
-  for (const KeyValue &kv : keys) applyWrite(doc, kv);
-  return textfile::writeBytes(file, doc.bytes());
+  return textfile::writeBytes(file, withKeys(bytes, keys));
 }
 
 bool writeKey(const QString &file, const QString &section, const QString &key, const QString &value) {

@@ -19,6 +19,9 @@ QString readKey(const QString &file, const QString &section, const QString &key)
 // write failures may drop the result.
 bool writeKey(const QString &file, const QString &section, const QString &key, const QString &value);
 
+// The same operations on the bytes of a file, for callers that hold them.
+QString readKeyFrom(const QByteArray &bytes, const QString &section, const QString &key);
+
 struct KeyValue {
   QString section;
   QString key;
@@ -28,5 +31,8 @@ struct KeyValue {
 // Several writes in order with one read and one replace of the file; the
 // result is the same as writing them one by one.
 bool writeKeys(const QString &file, const QList<KeyValue> &keys);
+
+// The bytes of a file after the writes.
+QByteArray withKeys(const QByteArray &bytes, const QList<KeyValue> &keys);
 
 }  // namespace ini

@@ -147,6 +147,30 @@ ReadResult readLines(const QString &path) {
   return result;
 }
 
+namespace {
+
+bool isAscii(const QByteArray &bytes) {
+  for (char c : bytes)
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  return true;
+}
+
+// Code page 949 bytes that also form valid UTF-8 would be read back as UTF-8
+// and come out garbled; such text is stored as UTF-8 with a mark instead.
+bool encodeCp949(const QString &text, QByteArray *out) {
+  QStringEncoder encoder(kCp949);
+  if (!encoder.isValid()) return false;
+  QByteArray bytes = encoder.encode(text);
+  if (encoder.hasError()) return false;
+  if (!isAscii(bytes) && isValidUtf8(bytes)) return false;
+  *out = std::move(bytes);
+  return true;
+}
+
+}  // namespace
+
+bool readsBackAsCp949(const QByteArray &bytes) { return isAscii(bytes) || !isValidUtf8(bytes); }
+
 bool fitsCp949(const QString &text) {
   bool ascii = true;
   for (QChar c : text) {
@@ -156,11 +180,8 @@ bool fitsCp949(const QString &text) {
     }
   }
   if (ascii) return true;
-  QStringEncoder encoder(kCp949);
-  if (!encoder.isValid()) return false;
-  const QByteArray encoded = encoder.encode(text);
-  (void)encoded;
-  return !encoder.hasError();
+  QByteArray bytes;
+  return encodeCp949(text, &bytes);
 }
 
 static QString joinCrLf(const QStringList &lines) {
@@ -177,13 +198,10 @@ static QString joinCrLf(const QStringList &lines) {
 
 QByteArray encodeLines(const QStringList &lines, Encoding *used) {
   const QString all = joinCrLf(lines);
-  QStringEncoder encoder(kCp949);
-  if (encoder.isValid()) {
-    QByteArray bytes = encoder.encode(all);
-    if (!encoder.hasError()) {
-      if (used) *used = Encoding::Cp949;
-      return bytes;
-    }
+  QByteArray bytes;
+  if (encodeCp949(all, &bytes)) {
+    if (used) *used = Encoding::Cp949;
+    return bytes;
   }
   if (used) *used = Encoding::Utf8Bom;
   return kBom + all.toUtf8();
@@ -219,7 +237,7 @@ bool appendLines(const QString &path, const QStringList &lines) {
   if (decoded.encoding == Encoding::Cp949) {
     Encoding used;
     tail = encodeLines(lines, &used);
-    if (used != Encoding::Cp949) {
+    if (used != Encoding::Cp949 || !readsBackAsCp949(old + tail)) {
       // The new lines need UTF-8: rewrite the whole file in it, old lines first.
       QStringList all = splitLines(decoded.text);
       all += lines;

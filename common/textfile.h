@@ -58,8 +58,12 @@ struct ReadResult {
 
 ReadResult readLines(const QString &path);
 
-// True when every character of the text has a code page 949 form.
+// True when every character of the text has a code page 949 form and those
+// bytes cannot be mistaken for UTF-8 when read back.
 bool fitsCp949(const QString &text);
+
+// False for non-ASCII code page 949 bytes that are valid UTF-8 as well.
+bool readsBackAsCp949(const QByteArray &bytes);
 
 // Encodes lines, each followed by CR LF: code page 949 when every line fits,
 // else UTF-8 with a byte-order mark.

@@ -76,3 +76,15 @@ TEST_F(Ini, UnwritablePathFails) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(IniAmbiguous, ValueWhoseCp949BytesLookLikeUtf8ReadsBack) {
+  QTemporaryDir dir;
+  const QString file = dir.filePath(QStringLiteral("a.ini"));
+  const QString tricky = QString::fromUtf8("\xED\x9B\xBF");
+  ASSERT_TRUE(ini::writeKey(file, "S", "k", tricky));
+  EXPECT_EQ(ini::readKey(file, "S", "k"), tricky);
+}
+
+}  // namespace

@@ -131,3 +131,23 @@ TEST(SplitLines, SharedLinesAreTerminatedAndIndependent) {
 }
 
 }  // namespace
+
+namespace {
+
+// Found by fuzzing: some Hangul syllables encode to code page 949 bytes that
+// are valid UTF-8 as well (U+D6FF is C4 8E) and were read back garbled.
+TEST(WriteLines, TextWhoseCp949BytesLookLikeUtf8RoundTrips) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("x.ots"));
+  const QString tricky = QString::fromUtf8("\xED\x9B\xBF");
+  ASSERT_TRUE(textfile::writeLines(path, {tricky}));
+  EXPECT_EQ(textfile::readLines(path).lines, QStringList({tricky}));
+
+  // Appending it to a file of plain ASCII must not turn that file ambiguous either.
+  const QString note = dir.filePath(QStringLiteral("note.oti"));
+  ASSERT_TRUE(textfile::writeLines(note, {"apple"}));
+  ASSERT_TRUE(textfile::appendLines(note, {tricky}));
+  EXPECT_EQ(textfile::readLines(note).lines, QStringList({"apple", tricky}));
+}
+
+}  // namespace

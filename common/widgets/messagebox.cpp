@@ -109,11 +109,12 @@ void connectChoice(QFileDialog *dialog, std::function<void(const QString &)> cho
 }  // namespace
 
 void chooseOpenFile(QWidget *parent, const QString &title, const QString &pipeFilter,
-                    std::function<void(const QString &)> chosen, const QString &directory) {
+                    std::function<void(const QString &)> chosen, const QString &directory,
+                    std::function<void()> cancelled) {
   QFileDialog *dialog = makeDialog(parent, title, pipeFilter, directory);
   dialog->setAcceptMode(QFileDialog::AcceptOpen);
   dialog->setFileMode(QFileDialog::ExistingFile);
-  connectChoice(dialog, std::move(chosen), {});
+  connectChoice(dialog, std::move(chosen), std::move(cancelled));
 }
 
 void chooseSaveFile(QWidget *parent, const QString &title, const QString &pipeFilter,

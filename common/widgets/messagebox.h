@@ -33,7 +33,8 @@ QString qtFilter(const QString &pipeFilter);
 
 // File dialogs; chosen(path) only when the user picked something.
 void chooseOpenFile(QWidget *parent, const QString &title, const QString &pipeFilter,
-                    std::function<void(const QString &path)> chosen, const QString &directory = {});
+                    std::function<void(const QString &path)> chosen, const QString &directory = {},
+                    std::function<void()> cancelled = {});
 void chooseSaveFile(QWidget *parent, const QString &title, const QString &pipeFilter,
                     std::function<void(const QString &path)> chosen, const QString &directory = {},
                     std::function<void()> cancelled = {});
