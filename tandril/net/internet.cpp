@@ -1,0 +1,109 @@
+#include "tandril/net/internet.h"
+
+#include <QPointer>
+
+#include "common/inifile.h"
+#include "common/textfile.h"
+#include "common/wordbook.h"
+
+namespace net {
+
+const QString kAddressPrompt = QStringLiteral("단어장 주소를 입력하세요. (http://???.com/xx.txt)");
+const QString kAddressTitle = QStringLiteral("인터넷에서 열기");
+const QString kNetworkRowPrefix = QStringLiteral("[브리샤 네트워크] ");
+const QString kNetworkTitle = QStringLiteral("브리샤 네트워크");
+const QString kNetworkListTitle = QStringLiteral("브리샤 네트워크") + QStringLiteral("에서 단어장 열기");
+const QString kInitialBookName = QStringLiteral("브리샤 네트워크 인터넷 단어장");
+const QString kNetworkNotice =
+    QStringLiteral("오르반 탄드릴5 가 아닌 다른 방법을 통한 단어장의 이용은 허용되지 않습니다.");
+const QString kNoticeLoading = QStringLiteral("공지글을 열어오는 중입니다...");
+
+QString addressFromInput(const QString &answer) {
+  if (answer.isEmpty()) return {};
+  return isWebAddress(answer) ? answer : QStringLiteral("http://") + answer;
+}
+
+ListPage parseListPage(const QString &text) {
+  ListPage page;
+  const QStringList fields = text.split(QLatin1Char('$'));
+  if (fields.first() != QLatin1String("wordfile")) return page;
+  page.isListPage = true;
+  page.title = fields.value(1);
+  // A name needs an address after it; a trailing "$" only adds an empty field.
+  for (qsizetype i = 2; i + 1 < fields.size(); i += 2) {
+    page.names.append(fields[i]);
+    page.addresses.append(fields[i + 1]);
+  }
+  return page;
+}
+
+ServiceDocument parseServiceDocument(const QString &text) {
+  ServiceDocument doc;
+  const QStringList fields = text.split(QLatin1Char('$'));
+  if (fields.first().compare(QLatin1String("tandril"), Qt::CaseInsensitive) != 0) return doc;
+  doc.valid = true;
+  doc.notice = fields.value(1);
+  doc.noticeLink = fields.value(2);
+  doc.updatePage = fields.value(3);
+  doc.homePage = fields.value(4);
+  doc.networkPage = fields.value(5);
+  return doc;
+}
+
+QUrl browserUrl(const QString &address) { return webUrl(address.trimmed()); }
+
+NetworkBrowser::NetworkBrowser(Fetch fetch, QObject *parent)
+    : QObject(parent), fetch_(std::move(fetch)), title_(kInitialBookName) {}
+
+void NetworkBrowser::onPageLoaded(const QString &address) {
+  const quint64 generation = ++generation_;
+  if (!fetch_ || !isWebAddress(address)) return;
+  // The fetch may answer after this object is gone.
+  fetch_(address, [self = QPointer<NetworkBrowser>(this), generation](const QByteArray &body) {
+    if (!self || generation != self->generation_) return;
+    NetworkBrowser *const that = self.data();
+    const ListPage page = parseListPage(textfile::decode(body).text);
+    if (!page.isListPage) return;
+    that->title_ = page.title;
+    that->names_ = page.names;
+    that->addresses_ = page.addresses;
+    Q_EMIT that->listPageShown();
+  });
+}
+
+std::optional<NetworkBrowser::Pick> NetworkBrowser::pick(int index) const {
+  if (index < 0 || index >= names_.size() || addresses_.value(index).isEmpty()) return std::nullopt;
+  return Pick{kNetworkRowPrefix + names_[index], addresses_[index]};
+}
+
+OnlineServices::OnlineServices(const QString &settingsFile, Fetch fetch, QObject *parent)
+    : QObject(parent),
+      fetch_(std::move(fetch)),
+      address_(ini::readKey(settingsFile, QStringLiteral("Variable"), QStringLiteral("ServiceAddress")).trimmed()) {
+  if (!address_.isEmpty()) notice_ = kNoticeLoading;
+}
+
+void OnlineServices::start() {
+  if (started_) return;
+  started_ = true;
+  if (address_.isEmpty()) return;
+  if (!fetch_ || !isWebAddress(address_)) {
+    notice_.clear();
+    Q_EMIT changed();
+    return;
+  }
+  fetch_(address_, [self = QPointer<OnlineServices>(this)](const QByteArray &body) {
+    if (!self) return;
+    ServiceDocument document = parseServiceDocument(textfile::decode(body).text);
+    if (!document.valid) document = {};
+    self->document_ = document;
+    self->notice_ = document.notice;
+    Q_EMIT self->changed();
+  });
+}
+
+QString OnlineServices::networkPageAddress() const {
+  return browserUrl(document_.networkPage).isValid() ? document_.networkPage.trimmed() : QString();
+}
+
+}  // namespace net

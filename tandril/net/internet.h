@@ -1,0 +1,125 @@
+#pragma once
+// Opening word books from the internet without any window: the address
+// typed by the learner, the sharing network's list pages and the online
+// services document.
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+#include <optional>
+
+#include "tandril/net/httpclient.h"
+
+namespace net {
+
+// The input box of "인터넷에서 열기".
+extern const QString kAddressPrompt;  // "단어장 주소를 입력하세요. (http://???.com/xx.txt)"
+extern const QString kAddressTitle;   // "인터넷에서 열기"
+// The row text before a shared word book's name.
+extern const QString kNetworkRowPrefix;  // "[브리샤 네트워크] "
+extern const QString kNetworkTitle;      // "브리샤 네트워크", lablabel of the web panel
+extern const QString kNetworkListTitle;  // lablabel of the list panel
+extern const QString kInitialBookName;   // labbookname at start
+extern const QString kNetworkNotice;     // Label19
+extern const QString kNoticeLoading;     // labannouncement until the notice arrives
+
+// The source for a typed address: unchanged when it is already a web
+// address, else "http://" before it. Empty for an empty answer.
+QString addressFromInput(const QString &answer);
+
+// A page of the sharing network: "wordfile$title$name$address$name$address...".
+struct ListPage {
+  bool isListPage = false;
+  QString title;
+  QStringList names;
+  QStringList addresses;  // parallel to names
+};
+ListPage parseListPage(const QString &text);
+
+// The online services document: "tandril$notice$notice link$update page$home page$network page".
+struct ServiceDocument {
+  bool valid = false;  // field 0 is "tandril" in any letter case
+  QString notice, noticeLink, updatePage, homePage, networkPage;
+};
+ServiceDocument parseServiceDocument(const QString &text);
+
+// An address from a downloaded document as something the desktop's browser
+// may open: http and https only, invalid otherwise.
+QUrl browserUrl(const QString &address);
+
+// The network list (panel 3) and the second fetch of every loaded page.
+class NetworkBrowser : public QObject {
+  Q_OBJECT
+ public:
+  explicit NetworkBrowser(Fetch fetch, QObject *parent = nullptr);
+
+  // The sharing network's start page; empty until the online services tell it.
+  QString networkPageAddress() const { return networkPage_; }
+  void setNetworkPageAddress(const QString &address) { networkPage_ = address; }
+
+  // The web view finished a page: fetch it once more and, when it is a list
+  // page, replace the list. A newer page drops the answer of an older one.
+  void onPageLoaded(const QString &address);
+
+  QString labbookname() const { return title_; }
+  const QStringList &names() const { return names_; }
+  const QStringList &addresses() const { return addresses_; }
+
+  // The row a selected entry adds to the opened-files list; none when
+  // nothing is selected or the entry has no address (the "오류" box).
+  struct Pick {
+    QString displayText;
+    QString source;
+  };
+  std::optional<Pick> pick(int index) const;
+
+ Q_SIGNALS:
+  // A list page arrived: show panel 3, hide the navigation buttons and set
+  // lablabel to kNetworkListTitle.
+  void listPageShown();
+
+ private:
+  Fetch fetch_;
+  QString networkPage_;
+  QString title_;
+  QStringList names_;
+  QStringList addresses_;
+  quint64 generation_ = 0;
+};
+
+// The notice, the update and home pages and the network page address,
+// fetched once from the document the setting ServiceAddress names.
+class OnlineServices : public QObject {
+  Q_OBJECT
+ public:
+  static constexpr int kStartDelayMs = 2000;  // the main window's timer upd
+
+  // Reads ServiceAddress (section "Variable") from the settings file.
+  OnlineServices(const QString &settingsFile, Fetch fetch, QObject *parent = nullptr);
+
+  QString serviceAddress() const { return address_; }
+  // Fetches the document; only the first call does anything.
+  void start();
+
+  // The text of labannouncement: empty without a service, kNoticeLoading
+  // until the answer, then the notice (empty when the fetch failed).
+  QString labannouncement() const { return notice_; }
+  QUrl noticeUrl() const { return browserUrl(document_.noticeLink); }
+  QUrl updateUrl() const { return browserUrl(document_.updatePage); }
+  QUrl homeUrl() const { return browserUrl(document_.homePage); }
+  QString networkPageAddress() const;
+
+ Q_SIGNALS:
+  void changed();  // the answer arrived (or the fetch failed)
+
+ private:
+  Fetch fetch_;
+  QString address_;
+  QString notice_;
+  ServiceDocument document_;
+  bool started_ = false;
+};
+
+}  // namespace net
