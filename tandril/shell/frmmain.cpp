@@ -1,0 +1,1018 @@
+#include "tandril/shell/frmmain.h"
+
+#include <QBitmap>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QIntValidator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QStringListModel>
+#include <QTimer>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+#ifdef TANDRIL_HAVE_WEBENGINE
+#include <QWebEngineView>
+#endif
+
+#include "common/vbvalue.h"
+#include "common/widgets/messagebox.h"
+#include "common/widgets/userbt.h"
+#include "tandril/shell/artwork.h"
+#include "tandril/shell/listmodels.h"
+#include "tandril/shell/shellwidgets.h"
+
+namespace {
+
+constexpr int kTitleHeight = 30;
+constexpr int kMenuWidth = 152;   // the panels' left edge, 2280 twips
+constexpr int kPanelTop = 79;     // the panels' top edge, 1185 twips
+constexpr qreal kCorner = 14.5;   // corners are ellipses of 29 x 29 pixels
+constexpr int kMenuEntryTop = 92;
+constexpr int kMenuEntryHeight = 50;
+constexpr int kMenuEntryGap = 6;
+
+const QString kOpenFilter =
+    QStringLiteral("오르반 탄드릴 단어장 파일(*.ots;*.txt)|*.ots;*.txt|모든 파일(*.*)|*.*");
+
+ui::Icon uiIcon(ShellLogic::MessageIcon icon) {
+  switch (icon) {
+    case ShellLogic::MessageIcon::Error: return ui::Icon::Error;
+    case ShellLogic::MessageIcon::Information: return ui::Icon::Information;
+    case ShellLogic::MessageIcon::Warning: return ui::Icon::Warning;
+    case ShellLogic::MessageIcon::Question: return ui::Icon::Question;
+    case ShellLogic::MessageIcon::None: break;
+  }
+  return ui::Icon::None;
+}
+
+QString indexed(const char *name, int index) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index); }
+
+userbt *imageButton(const QString &caption, artwork::Picture picture, const QString &name, QWidget *parent) {
+  auto *button = new userbt(caption, parent);
+  button->setObjectName(name);
+  button->setPicture(artwork::picture(picture));
+  button->setMinimumHeight(34);
+  return button;
+}
+
+QCheckBox *checkBox(const QString &caption, const QString &name, QWidget *parent) {
+  auto *box = new QCheckBox(caption, parent);
+  box->setObjectName(name);
+  return box;
+}
+
+QLabel *heading(const QString &text, QWidget *parent) {
+  auto *label = new QLabel(text, parent);
+  QFont f = label->font();
+  f.setBold(true);
+  label->setFont(f);
+  label->setStyleSheet(QStringLiteral("color: #1f6273;"));
+  return label;
+}
+
+bool hidesMainWindow(StudyKind kind) {
+  switch (kind) {
+    case StudyKind::Subjective:
+    case StudyKind::Objective:
+    case StudyKind::Synonym:
+    case StudyKind::Question:
+    case StudyKind::Cards:
+    case StudyKind::NoteViewer: return true;
+    case StudyKind::ClipNote:
+    case StudyKind::About: break;
+  }
+  return false;
+}
+
+// A list's font and text colour from the detail values; failures leave the
+// list as it was (the values were checked when the program started).
+void applyListLook(QTreeView *view, const QString &family, const QString &size, const QString &colour) {
+  QFont f = view->font();
+  if (!family.trimmed().isEmpty()) f.setFamilies({family.trimmed(), QStringLiteral("Noto Sans CJK KR")});
+  if (const double points = detailFontSize(size); points > 0) f.setPointSizeF(points);
+  view->setFont(f);
+  VbColor c;
+  if (parseVbColor(colour, &c) && !c.system) {
+    QPalette pal = view->palette();
+    pal.setColor(QPalette::Text, QColor(c.red, c.green, c.blue));
+    view->setPalette(pal);
+  }
+}
+
+}  // namespace
+
+frmmain::frmmain(ShellLogic *logic, QWidget *parent) : QWidget(parent), logic_(logic) {
+  setObjectName(QStringLiteral("frmmain"));
+  setWindowTitle(QStringLiteral("오르반 탄드릴5"));
+  setWindowIcon(artwork::programIcon());
+  setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+  setFixedSize(kWidth, kHeight);
+  urlOpener_ = [](const QUrl &url) { return QDesktopServices::openUrl(url); };
+
+  // The rounded outline; the border painted in paintEvent follows the same edge.
+  QBitmap outline(kWidth, kHeight);
+  outline.fill(Qt::color0);
+  {
+    QPainter p(&outline);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::color1);
+    p.drawRoundedRect(QRectF(0, 0, kWidth, kHeight), kCorner, kCorner);
+  }
+  setMask(outline);
+
+  buildFrame();
+  connectOptions();
+  applyDetailFonts();
+
+  connect(logic_, &ShellLogic::notify, this,
+          [this](const QString &text, const QString &title, ShellLogic::MessageIcon icon) {
+            showNotice(text, title, icon);
+          });
+  connect(logic_, &ShellLogic::shellChanged, this, &frmmain::renderShell);
+  connect(logic_, &ShellLogic::optionsChanged, this, &frmmain::renderOptions);
+  connect(logic_, &ShellLogic::browserChanged, this, &frmmain::renderBrowser);
+  connect(logic_, &ShellLogic::recentChanged, recentModel_, &RowListModel::refresh);
+  connect(logic_, &ShellLogic::navigateNetwork, this, &frmmain::navigateWeb);
+  Workspace *ws = &logic_->workspace();
+  connect(ws, &Workspace::tableChanged, this, &frmmain::renderWorkspace);
+  // An open may read a marker that switches the multimedia option on.
+  connect(ws, &Workspace::openFinished, this, &frmmain::renderOptions);
+
+  upd_ = new QTimer(this);
+  upd_->setObjectName(QStringLiteral("upd"));
+  upd_->setSingleShot(true);
+  upd_->setInterval(2000);
+  connect(upd_, &QTimer::timeout, logic_, &ShellLogic::startOnlineServices);
+
+  renderShell();
+  renderOptions();
+  renderBrowser();
+  renderWorkspace();
+}
+
+frmmain::~frmmain() = default;
+
+void frmmain::setStudyFactory(StudyKind kind, StudyFactory factory) {
+  factories_[static_cast<size_t>(kind)] = std::move(factory);
+}
+
+void frmmain::startUp(const QString &commandTail) {
+  logic_->startUp(commandTail);
+  labannouncement_->setText(logic_->announcement());
+  if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+    const QRect area = screen->availableGeometry();
+    move(area.center() - QPoint(kWidth / 2, kHeight / 2));
+  }
+  show();
+  upd_->start();
+}
+
+// --- building
+
+void frmmain::buildFrame() {
+  labtitle_ = new ClickLabel(QStringLiteral("오르반 탄드릴5"), this);
+  labtitle_->setObjectName(QStringLiteral("labtitle"));
+  labtitle_->setMovesWindow(true);
+  labtitle_->setGeometry(0, 0, kWidth - 92, kTitleHeight);
+  labtitle_->setIndent(40);
+  labtitle_->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
+
+  labminimize_ = new ClickLabel(QStringLiteral("─"), this);
+  labminimize_->setObjectName(QStringLiteral("labminimize"));
+  labminimize_->setToolTip(QStringLiteral("최소화"));
+  labminimize_->setAlignment(Qt::AlignCenter);
+  labminimize_->setGeometry(kWidth - 92, 0, 40, kTitleHeight);
+  labminimize_->setHoverColours(Qt::transparent, QColor(255, 255, 255, 40));
+  labminimize_->setStyleSheet(QStringLiteral("color: white;"));
+  connect(labminimize_, &ClickLabel::clicked, this, &QWidget::showMinimized);
+
+  labexit_ = new ClickLabel(QStringLiteral("✕"), this);
+  labexit_->setObjectName(QStringLiteral("labexit"));
+  labexit_->setToolTip(QStringLiteral("닫기"));
+  labexit_->setAlignment(Qt::AlignCenter);
+  labexit_->setGeometry(kWidth - 52, 0, 44, kTitleHeight);
+  labexit_->setHoverColours(Qt::transparent, QColor(0xd9, 0x4b, 0x3d));
+  labexit_->setStyleSheet(QStringLiteral("color: white;"));
+  connect(labexit_, &ClickLabel::clicked, this, &QWidget::close);
+
+  picmenu_ = new MenuPicture(this);
+  picmenu_->setObjectName(QStringLiteral("picmenu"));
+  picmenu_->setGeometry(0, kTitleHeight, kMenuWidth, kHeight - kTitleHeight);
+  connect(picmenu_, &MenuPicture::hovered, this, [this] { logic_->hoverMenu(-1); });
+
+  static const char *const kEntries[ShellLogic::kMenuCount] = {"시작", "테스트 준비", "단어장", "브리샤 네트워크"};
+  QList<QRect> entryRects;
+  for (int n = 0; n < ShellLogic::kMenuCount; ++n) {
+    const QRect r(0, kMenuEntryTop + n * (kMenuEntryHeight + kMenuEntryGap), kMenuWidth, kMenuEntryHeight);
+    entryRects << r;
+    auto *label = new ClickLabel(QString::fromUtf8(kEntries[n]), picmenu_);
+    label->setObjectName(indexed("labbutton", n));
+    label->setGeometry(r);
+    label->setIndent(24);
+    label->setCursor(Qt::PointingHandCursor);
+    label->setStyleSheet(QStringLiteral("color: white; font-size: 10.5pt;"));
+    label->setAccessibleName(label->text());
+    connect(label, &ClickLabel::clicked, this, [this, n] { logic_->clickMenu(n); });
+    connect(label, &ClickLabel::hovered, this, [this, n] { logic_->hoverMenu(n); });
+    connect(label, &ClickLabel::left, this, [this] { logic_->hoverMenu(-1); });
+    labbutton_[n] = label;
+  }
+  picmenu_->setEntries(entryRects);
+
+  lablabel_ = new QLabel(this);
+  lablabel_->setObjectName(QStringLiteral("lablabel"));
+  lablabel_->setGeometry(kMenuWidth + 18, kTitleHeight, 330, kPanelTop - kTitleHeight);
+  lablabel_->setStyleSheet(QStringLiteral("color: #222b33; font-size: 14pt; font-weight: bold;"));
+
+  labannouncement_ = new QLabel(this);
+  labannouncement_->setObjectName(QStringLiteral("labannouncement"));
+  labannouncement_->setGeometry(kMenuWidth + 352, kTitleHeight, 220, kPanelTop - kTitleHeight);
+  labannouncement_->setStyleSheet(QStringLiteral("color: #5b6873;"));
+  labannouncement_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+  static const artwork::Picture kNavi[4] = {artwork::Picture::Back, artwork::Picture::Forward,
+                                            artwork::Picture::Stop, artwork::Picture::Refresh};
+  static const char *const kNaviTips[4] = {"뒤로", "앞으로", "중지", "새로 고침"};
+  for (int i = 0; i < 4; ++i) {
+    auto *button = new userbt(this);
+    button->setObjectName(indexed("wbnavi", i));
+    button->setPicture(artwork::picture(kNavi[i]));
+    button->setToolTip(QString::fromUtf8(kNaviTips[i]));
+    button->setAccessibleName(button->toolTip());
+    button->setGeometry(kWidth - 16 - (4 - i) * 34, kTitleHeight + 11, 30, 28);
+    button->hide();
+    wbnavi_[i] = button;
+    connect(button, &userbt::clicked, this, [this, i] {
+#ifdef TANDRIL_HAVE_WEBENGINE
+      auto *view = qobject_cast<QWebEngineView *>(wb_);
+      if (!view) return;
+      switch (i) {
+        case 0: view->back(); break;
+        case 1: view->forward(); break;
+        case 2: view->stop(); break;
+        default: view->reload(); break;
+      }
+#else
+      Q_UNUSED(i);
+#endif
+    });
+  }
+
+  panels_ = new QStackedWidget(this);
+  panels_->setObjectName(QStringLiteral("pictabs"));
+  panels_->setGeometry(kMenuWidth, kPanelTop, kWidth - kMenuWidth, kHeight - kPanelTop);
+  pictab_[0] = buildStartPanel();
+  pictab_[1] = buildSetupPanel();
+  pictab_[2] = buildWordBookPanel();
+  pictab_[3] = buildNetworkListPanel();
+  pictab_[4] = buildFrontPanel();
+  pictab_[5] = buildWebPanel();
+  for (int i = 0; i < ShellLogic::kPanelCount; ++i) {
+    pictab_[i]->setObjectName(indexed("pictab", i));
+    pictab_[i]->setMouseTracking(true);
+    pictab_[i]->installEventFilter(this);
+    panels_->addWidget(pictab_[i]);
+  }
+}
+
+QWidget *frmmain::buildStartPanel() {
+  auto *panel = new QWidget;
+  auto *outer = new QHBoxLayout(panel);
+  outer->setContentsMargins(14, 10, 16, 16);
+  outer->setSpacing(14);
+
+  auto *left = new QVBoxLayout;
+  left->setSpacing(6);
+  auto *tabs = new QHBoxLayout;
+  tabs->setSpacing(4);
+  btmaintab_[0] = imageButton(QStringLiteral("노트 폴더"), artwork::Picture::Folder, indexed("btmaintab", 0), panel);
+  btmaintab_[1] = imageButton(QStringLiteral("노트 기록"), artwork::Picture::Recent, indexed("btmaintab", 1), panel);
+  for (int i = 0; i < 2; ++i) {
+    btmaintab_[i]->setCheckable(true);
+    btmaintab_[i]->setFixedWidth(118);
+    tabs->addWidget(btmaintab_[i]);
+  }
+  tabs->addStretch();
+  left->addLayout(tabs);
+  connect(btmaintab_[0], &userbt::clicked, this, [this] { logic_->showFolderView(true); });
+  connect(btmaintab_[1], &userbt::clicked, this, [this] { logic_->showFolderView(false); });
+
+  auto *views = new QStackedWidget(panel);
+  views->setObjectName(QStringLiteral("browserViews"));
+
+  auto *folderView = new QWidget;
+  auto *fv = new QVBoxLayout(folderView);
+  fv->setContentsMargins(0, 0, 0, 0);
+  fv->setSpacing(6);
+  auto *lists = new QHBoxLayout;
+  lists->setSpacing(6);
+  const FolderBrowser &browser = logic_->browser();
+  lvdir_ = new QTreeView(folderView);
+  lvdir_->setObjectName(QStringLiteral("lvdir"));
+  setUpListView(lvdir_);
+  dirModel_ = new RowListModel(
+      {QStringLiteral("Dir")}, [&browser] { return static_cast<int>(browser.dirs().size()); },
+      [&browser](int row, int) { return browser.dirs()[row]; },
+      [&browser](int row) {
+        return artwork::listIcon(row == 0 && browser.hasUp() ? artwork::ListIcon::FolderUp
+                                                             : artwork::ListIcon::Folder);
+      },
+      false, this);
+  lvdir_->setModel(dirModel_);
+  lvdir_->setFixedWidth(170);
+  connect(lvdir_, &QTreeView::doubleClicked, this, [this](const QModelIndex &i) { logic_->enterFolder(i.row()); });
+
+  lvfile_ = new QTreeView(folderView);
+  lvfile_->setObjectName(QStringLiteral("lvfile"));
+  setUpListView(lvfile_);
+  fileModel_ = new RowListModel(
+      {QStringLiteral("단어장")}, [&browser] { return static_cast<int>(browser.files().size()); },
+      [&browser](int row, int) { return browser.files()[row]; },
+      [](int) { return artwork::listIcon(artwork::ListIcon::File); }, true, this);
+  lvfile_->setModel(fileModel_);
+  connect(lvfile_, &QTreeView::doubleClicked, this,
+          [this](const QModelIndex &i) { logic_->openFromFolder(i.row()); });
+  lists->addWidget(lvdir_);
+  lists->addWidget(lvfile_, 1);
+  fv->addLayout(lists, 1);
+
+  picnroot_ = new QWidget(folderView);
+  picnroot_->setObjectName(QStringLiteral("picnroot"));
+  picnroot_->setAutoFillBackground(true);
+  QPalette pal = picnroot_->palette();
+  pal.setColor(QPalette::Window, Qt::white);
+  picnroot_->setPalette(pal);
+  auto *nroot = new QHBoxLayout(picnroot_);
+  nroot->setContentsMargins(8, 3, 3, 3);
+  auto *rootCaption = new QLabel(QStringLiteral("단어장 폴더 :"), picnroot_);
+  rootCaption->setStyleSheet(QStringLiteral("color: #5b6873;"));
+  labnoteroot_ = new ElidedLabel(picnroot_);
+  labnoteroot_->setObjectName(QStringLiteral("labnoteroot"));
+  labnoteroot_->setMinimumWidth(10);
+  labnoteroot_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  btmaintab_[2] = new userbt(QStringLiteral("변경"), picnroot_);
+  btmaintab_[2]->setObjectName(indexed("btmaintab", 2));
+  btmaintab_[2]->setFixedSize(64, 28);
+  connect(btmaintab_[2], &userbt::clicked, this, &frmmain::changeFolder);
+  nroot->addWidget(rootCaption);
+  nroot->addWidget(labnoteroot_, 1);
+  nroot->addWidget(btmaintab_[2]);
+  fv->addWidget(picnroot_);
+  views->addWidget(folderView);
+
+  lvrecent_ = new QTreeView;
+  lvrecent_->setObjectName(QStringLiteral("lvrecent"));
+  setUpListView(lvrecent_);
+  const RecentList &recent = logic_->recent();
+  recentModel_ = new RowListModel(
+      {QStringLiteral("날짜"), QStringLiteral("단어장")}, [&recent] { return static_cast<int>(recent.rows().size()); },
+      [&recent](int row, int column) {
+        const RecentRow &r = recent.rows()[row];
+        return column == 0 ? r.when : r.source;
+      },
+      [](int) { return artwork::listIcon(artwork::ListIcon::File); }, true, this);
+  lvrecent_->setModel(recentModel_);
+  lvrecent_->header()->resizeSection(0, 150);
+  connect(lvrecent_, &QTreeView::doubleClicked, this, [this](const QModelIndex &i) { logic_->openRecent(i.row()); });
+  views->addWidget(lvrecent_);
+  left->addWidget(views, 1);
+  outer->addLayout(left, 1);
+
+  auto *right = new QVBoxLayout;
+  right->setSpacing(6);
+  right->addWidget(heading(QStringLiteral("단어장 도구"), panel));
+  static const char *const kCompanions[ShellLogic::kCompanionCount] = {
+      "노트 관리자 (작성-수정 마법사)", "단어장 병합/분할 마법사", "스마트컨버터"};
+  static const artwork::Picture kCompanionPictures[ShellLogic::kCompanionCount] = {
+      artwork::Picture::Manager, artwork::Picture::Merge, artwork::Picture::Converter};
+  for (int i = 0; i < ShellLogic::kCompanionCount; ++i) {
+    btstart_[i] = imageButton(QString::fromUtf8(kCompanions[i]), kCompanionPictures[i], indexed("btstart", i), panel);
+    btstart_[i]->setMinimumHeight(40);
+    connect(btstart_[i], &userbt::clicked, this, [this, i] { logic_->startCompanion(i); });
+    right->addWidget(btstart_[i]);
+  }
+  right->addSpacing(12);
+  right->addWidget(heading(QStringLiteral("기타"), panel));
+  userbt4_ = imageButton(QStringLiteral("최근에 연 단어장 목록 제거"), artwork::Picture::ClearRecent,
+                         QStringLiteral("userbt4"), panel);
+  connect(userbt4_, &userbt::clicked, this, &frmmain::askClearRecent);
+  right->addWidget(userbt4_);
+  userbt5_ = imageButton(QStringLiteral("탄드릴 정보"), artwork::Picture::About, QStringLiteral("userbt5"), panel);
+  connect(userbt5_, &userbt::clicked, this, [this] { openStudy(StudyKind::About); });
+  right->addWidget(userbt5_);
+  right->addStretch();
+  auto *tip = new QLabel(QStringLiteral("단어장을 두 번 누르면 테스트 준비 목록에 추가됩니다."), panel);
+  tip->setWordWrap(true);
+  tip->setStyleSheet(QStringLiteral("color: #5b6873;"));
+  right->addWidget(tip);
+  auto *rightBox = new QWidget(panel);
+  rightBox->setLayout(right);
+  rightBox->setFixedWidth(236);
+  right->setContentsMargins(0, 0, 0, 0);
+  outer->addWidget(rightBox);
+  return panel;
+}
+
+QWidget *frmmain::buildSetupPanel() {
+  auto *panel = new QWidget;
+  auto *outer = new QHBoxLayout(panel);
+  outer->setContentsMargins(14, 10, 16, 16);
+  outer->setSpacing(12);
+
+  auto *left = new QVBoxLayout;
+  left->setSpacing(6);
+  lvflist_ = new FileDropList(panel);
+  lvflist_->setObjectName(QStringLiteral("lvflist"));
+  setUpListView(lvflist_);
+  flistModel_ = new FlistModel(logic_, this);
+  lvflist_->setModel(flistModel_);
+  lvflist_->header()->setStretchLastSection(false);
+  lvflist_->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+  lvflist_->header()->setSectionResizeMode(1, QHeaderView::Fixed);
+  lvflist_->header()->resizeSection(1, 70);
+  lvflist_->setMinimumHeight(150);
+  connect(lvflist_, &FileDropList::filesDropped, logic_, &ShellLogic::dropFiles);
+  connect(lvflist_, &FileDropList::rightPressed, this, [this](int row) {
+    const QString info = logic_->infoOf(row);
+    if (!info.isEmpty()) showNotice(info, QStringLiteral("단어장 정보"), ShellLogic::MessageIcon::Information);
+  });
+
+  picinfo_dragndrop_ = new QLabel(QStringLiteral("이곳에 파일을 드래그&드롭하여 여러개를 동시에 열 수 있습니다."),
+                                  lvflist_->viewport());
+  picinfo_dragndrop_->setObjectName(QStringLiteral("picinfo_dragndrop"));
+  picinfo_dragndrop_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  picinfo_dragndrop_->setAlignment(Qt::AlignCenter);
+  picinfo_dragndrop_->setWordWrap(true);
+  picinfo_dragndrop_->setStyleSheet(QStringLiteral(
+      "color: #5b6873; background: #f7fafb; border: 1px dashed #9fb4bf; border-radius: 6px; padding: 10px;"));
+  lvflist_->viewport()->installEventFilter(this);
+  left->addWidget(lvflist_, 1);
+
+  auto *buttons = new QHBoxLayout;
+  buttons->setSpacing(4);
+  static const char *const kCaptions[4] = {"파일열기", "선택제거", "인터넷에서 열기", "브리샤 네트워크"};
+  for (int i = 0; i < 4; ++i) {
+    userctl_[i] = new userctl(QString::fromUtf8(kCaptions[i]), panel);
+    userctl_[i]->setObjectName(QStringLiteral("userctl%1").arg(i + 1));
+    userctl_[i]->setMinimumHeight(26);
+    buttons->addWidget(userctl_[i], 1);
+  }
+  connect(userctl_[0], &userctl::clicked, this, &frmmain::openFileDialog);
+  connect(userctl_[1], &userctl::clicked, logic_, &ShellLogic::removeChecked);
+  connect(userctl_[2], &userctl::clicked, this, &frmmain::openAddressBox);
+  connect(userctl_[3], &userctl::clicked, logic_, &ShellLogic::showNetwork);
+  left->addLayout(buttons);
+
+  auto *common = new QGroupBox(QStringLiteral("테스트 공통 설정"), panel);
+  common->setObjectName(QStringLiteral("fracommon"));
+  auto *grid = new QGridLayout(common);
+  grid->setHorizontalSpacing(10);
+  grid->setVerticalSpacing(5);
+  grid->setContentsMargins(10, 8, 10, 8);
+  static const char *const kCommon[6] = {"단어-뜻 거꾸로", "타이머 사용", "단어 무작위 배열",
+                                         "멀티미디어 확장", "발음 들려주기(MS Speech SDK 5.1)", "공백 무시"};
+  for (int i = 0; i < 6; ++i) chkall_[i] = checkBox(QString::fromUtf8(kCommon[i]), indexed("chkall", i), common);
+  txttlimit_ = new QLineEdit(common);
+  txttlimit_->setObjectName(QStringLiteral("txttlimit"));
+  txttlimit_->setFixedWidth(44);
+  txttlimit_->setAlignment(Qt::AlignRight);
+  auto *timer = new QHBoxLayout;
+  timer->setSpacing(4);
+  timer->addWidget(chkall_[1]);
+  timer->addWidget(txttlimit_);
+  timer->addWidget(new QLabel(QStringLiteral("분"), common));
+  timer->addStretch();
+  grid->addWidget(chkall_[0], 0, 0);
+  grid->addWidget(chkall_[2], 0, 1);
+  grid->addLayout(timer, 1, 0);
+  grid->addWidget(chkall_[3], 1, 1);
+  grid->addWidget(chkall_[5], 2, 0);
+  grid->addWidget(chkall_[4], 3, 0, 1, 2);
+
+  auto *fonts = new QHBoxLayout;
+  fonts->setSpacing(6);
+  Label2_ = new ClickLabel(QStringLiteral("주 글꼴 :"), common);
+  Label2_->setObjectName(QStringLiteral("Label2"));
+  Label2_->setMovesWindow(true);
+  cbofont_ = new QComboBox(common);
+  cbofont_->setObjectName(QStringLiteral("cbofont"));
+  cbofont_->setEditable(true);
+  cbofont_->setInsertPolicy(QComboBox::NoInsert);
+  cbofont_->setMinimumWidth(150);
+  cbofont_->installEventFilter(this);
+  auto *sizeCaption = new QLabel(QStringLiteral("주 글자크기 :"), common);
+  sizeCaption->setObjectName(QStringLiteral("Label3"));
+  txtsize_ = new QLineEdit(common);
+  txtsize_->setObjectName(QStringLiteral("txtsize"));
+  txtsize_->setFixedWidth(44);
+  txtsize_->setAlignment(Qt::AlignRight);
+  fonts->addWidget(Label2_);
+  fonts->addWidget(cbofont_, 1);
+  fonts->addSpacing(8);
+  fonts->addWidget(sizeCaption);
+  fonts->addWidget(txtsize_);
+  grid->addLayout(fonts, 4, 0, 1, 2);
+  left->addWidget(common);
+  outer->addLayout(left, 1);
+
+  auto *right = new QVBoxLayout;
+  right->setSpacing(8);
+  auto *subject = new QGroupBox(QStringLiteral("주관식테스트 설정"), panel);
+  subject->setObjectName(QStringLiteral("frasubject"));
+  auto *sv = new QVBoxLayout(subject);
+  sv->setContentsMargins(10, 6, 10, 6);
+  sv->setSpacing(4);
+  chksubject_[0] = checkBox(QStringLiteral("단어목록 보여주기"), indexed("chksubject", 0), subject);
+  chksubject_[1] = checkBox(QStringLiteral("단어목록 내림차순 배열"), indexed("chksubject", 1), subject);
+  chksubject_[1]->setEnabled(false);
+  sv->addWidget(chksubject_[0]);
+  sv->addWidget(chksubject_[1]);
+  right->addWidget(subject);
+
+  auto *objective = new QGroupBox(QStringLiteral("객관식(지정객관식)테스트 설정"), panel);
+  objective->setObjectName(QStringLiteral("fraobjective"));
+  auto *ov = new QVBoxLayout(objective);
+  ov->setContentsMargins(10, 6, 10, 6);
+  ov->setSpacing(4);
+  chkobjective0_ = checkBox(QStringLiteral("이전 답 보여주기"), indexed("chkobjective", 0), objective);
+  ov->addWidget(chkobjective0_);
+  auto *choices = new QHBoxLayout;
+  choices->setSpacing(6);
+  choices->addWidget(new QLabel(QStringLiteral("보기 갯수 :"), objective));
+  cboobjective0_ = new QComboBox(objective);
+  cboobjective0_->setObjectName(indexed("cboobjective", 0));
+  cboobjective0_->addItems(OptionsPanel::choiceItems());
+  cboobjective0_->setCurrentIndex(-1);
+  cboobjective0_->setFixedWidth(56);
+  choices->addWidget(cboobjective0_);
+  choices->addWidget(new QLabel(QStringLiteral("개"), objective));
+  choices->addStretch();
+  ov->addLayout(choices);
+  right->addWidget(objective);
+
+  right->addWidget(heading(QStringLiteral("학습 시작"), panel));
+  auto *study = new QGridLayout;
+  study->setSpacing(6);
+  struct StudyButton {
+    int index;
+    const char *caption;
+    artwork::Picture picture;
+    int row, column;
+  };
+  static const StudyButton kStudy[] = {
+      {0, "주관식테스트", artwork::Picture::Subjective, 0, 0}, {1, "객관식테스트", artwork::Picture::Objective, 0, 1},
+      {2, "동의어테스트", artwork::Picture::Synonym, 1, 0},    {4, "지정객관식", artwork::Picture::Question, 1, 1},
+      {5, "암기카드", artwork::Picture::Cards, 2, 0},
+  };
+  for (const StudyButton &b : kStudy) {
+    userbt *button = imageButton(QString::fromUtf8(b.caption), b.picture, indexed("userbt1", b.index), panel);
+    button->setMinimumHeight(38);
+    const int index = b.index;
+    connect(button, &userbt::clicked, this, [this, index] { launchStudy(index); });
+    study->addWidget(button, b.row, b.column);
+    userbt1_[b.index] = button;
+  }
+  right->addLayout(study);
+  right->addStretch();
+  cmdclear_ = imageButton(QStringLiteral("기본설정 복구"), artwork::Picture::Reset, QStringLiteral("cmdclear"), panel);
+  connect(cmdclear_, &userbt::clicked, logic_, &ShellLogic::resetOptions);
+  cmddetailset_ = imageButton(QStringLiteral("상세설정(고급사용자용)"), artwork::Picture::Details,
+                              QStringLiteral("cmddetailset"), panel);
+  connect(cmddetailset_, &userbt::clicked, this, &frmmain::openDetailFile);
+  right->addWidget(cmdclear_);
+  right->addWidget(cmddetailset_);
+  auto *rightBox = new QWidget(panel);
+  right->setContentsMargins(0, 0, 0, 0);
+  rightBox->setLayout(right);
+  rightBox->setFixedWidth(262);
+  outer->addWidget(rightBox);
+  return panel;
+}
+
+QWidget *frmmain::buildWordBookPanel() {
+  auto *panel = new QWidget;
+  auto *v = new QVBoxLayout(panel);
+  v->setContentsMargins(14, 10, 16, 16);
+  v->setSpacing(8);
+  lv_ = new QTreeView(panel);
+  lv_->setObjectName(QStringLiteral("lv"));
+  setUpListView(lv_);
+  lv_->setTextElideMode(Qt::ElideRight);
+  lv_->setAlternatingRowColors(true);
+  wordModel_ = new WordListModel(&logic_->workspace(), this);
+  lv_->setModel(wordModel_);
+  lv_->header()->resizeSection(0, 240);
+  v->addWidget(lv_, 1);
+  auto *bottom = new QHBoxLayout;
+  bottom->setSpacing(8);
+  lbcount_ = new QLabel(panel);
+  lbcount_->setObjectName(QStringLiteral("lbcount"));
+  QFont f = lbcount_->font();
+  f.setBold(true);
+  lbcount_->setFont(f);
+  bottom->addWidget(lbcount_, 1);
+  userbt3_ = imageButton(QStringLiteral("단어장 열기"), artwork::Picture::NoteViewer, QStringLiteral("userbt3"), panel);
+  userbt6_ = imageButton(QStringLiteral("클립 보드"), artwork::Picture::ClipNote, QStringLiteral("userbt6"), panel);
+  userbt3_->setFixedWidth(140);
+  userbt6_->setFixedWidth(140);
+  connect(userbt3_, &userbt::clicked, this, &frmmain::launchNoteViewer);
+  connect(userbt6_, &userbt::clicked, this, [this] { openStudy(StudyKind::ClipNote); });
+  bottom->addWidget(userbt3_);
+  bottom->addWidget(userbt6_);
+  v->addLayout(bottom);
+  return panel;
+}
+
+QWidget *frmmain::buildNetworkListPanel() {
+  auto *panel = new QWidget;
+  auto *v = new QVBoxLayout(panel);
+  v->setContentsMargins(14, 10, 16, 16);
+  v->setSpacing(8);
+  labbookname_ = new QLabel(QStringLiteral("브리샤 네트워크 인터넷 단어장"), panel);
+  labbookname_->setObjectName(QStringLiteral("labbookname"));
+  labbookname_->setStyleSheet(QStringLiteral("color: #1f6273; font-size: 11pt; font-weight: bold;"));
+  v->addWidget(labbookname_);
+  net_list_ = new QListView(panel);
+  net_list_->setObjectName(QStringLiteral("net_list"));
+  net_list_->setUniformItemSizes(true);
+  net_list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  net_list_->setModel(new QStringListModel(this));
+  v->addWidget(net_list_, 1);
+  auto *bottom = new QHBoxLayout;
+  auto *notice = new QLabel(
+      QStringLiteral("오르반 탄드릴5 가 아닌 다른 방법을 통한 단어장의 이용은 허용되지 않습니다."), panel);
+  notice->setObjectName(QStringLiteral("Label19"));
+  notice->setWordWrap(true);
+  notice->setStyleSheet(QStringLiteral("color: #5b6873;"));
+  bottom->addWidget(notice, 1);
+  net_cmdadd_ = imageButton(QStringLiteral("선택 단어장 열기"), artwork::Picture::NoteViewer,
+                            QStringLiteral("net_cmdadd"), panel);
+  net_cmdadd_->setFixedWidth(160);
+  bottom->addWidget(net_cmdadd_);
+  v->addLayout(bottom);
+  return panel;
+}
+
+namespace {
+// Panel 4: the front page, a picture with the program's name.
+class FrontPage : public QWidget {
+ public:
+  using QWidget::QWidget;
+
+ protected:
+  void paintEvent(QPaintEvent *) override {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF card = QRectF(rect()).adjusted(14, 10, -16, -16);
+    QLinearGradient g(card.topLeft(), card.bottomRight());
+    g.setColorAt(0, QColor(0x1f, 0x62, 0x73));
+    g.setColorAt(1, QColor(0x2f, 0xa8, 0x8e));
+    p.setPen(Qt::NoPen);
+    p.setBrush(g);
+    p.drawRoundedRect(card, 12, 12);
+    artwork::paintTendril(p, card.toRect().adjusted(card.width() * 0.45, 20, -10, -10), QColor(255, 255, 255, 70), 5);
+    p.drawPixmap(QPointF(card.left() + 40, card.top() + 60), artwork::programMark(96));
+  }
+};
+}  // namespace
+
+QWidget *frmmain::buildFrontPanel() {
+  auto *panel = new FrontPage;
+  auto *v = new QVBoxLayout(panel);
+  v->setContentsMargins(56, 180, 40, 50);
+  v->setSpacing(6);
+  auto *name = new QLabel(QStringLiteral("오르반 탄드릴5"), panel);
+  name->setObjectName(QStringLiteral("labfrontname"));
+  name->setStyleSheet(QStringLiteral("color: white; font-size: 24pt; font-weight: bold;"));
+  auto *line = new QLabel(QStringLiteral("단어장을 열고, 시험 보고, 외우세요."), panel);
+  line->setObjectName(QStringLiteral("labfrontline"));
+  line->setStyleSheet(QStringLiteral("color: #e6f6f1; font-size: 12pt;"));
+  auto *hint = new QLabel(QStringLiteral("왼쪽 메뉴에서 시작하세요."), panel);
+  hint->setStyleSheet(QStringLiteral("color: #cfeee5;"));
+  v->addWidget(name);
+  v->addWidget(line);
+  v->addStretch();
+  v->addWidget(hint);
+  return panel;
+}
+
+QWidget *frmmain::buildWebPanel() {
+  auto *panel = new QWidget;
+  auto *v = new QVBoxLayout(panel);
+  v->setContentsMargins(14, 10, 16, 16);
+  webPlaceholder_ = new QLabel(panel);
+  webPlaceholder_->setObjectName(QStringLiteral("webPlaceholder"));
+  webPlaceholder_->setAlignment(Qt::AlignCenter);
+  webPlaceholder_->setWordWrap(true);
+  webPlaceholder_->setText(QStringLiteral("브리샤 네트워크의 주소를 아직 받지 못했습니다.\n"
+                                          "인터넷 연결을 확인한 뒤 잠시 후 다시 열어 주세요."));
+  webPlaceholder_->setStyleSheet(QStringLiteral(
+      "color: #5b6873; background: white; border: 1px solid #c9d3d9; border-radius: 6px; padding: 20px;"));
+  v->addWidget(webPlaceholder_, 1);
+  return panel;
+}
+
+void frmmain::connectOptions() {
+  OptionsPanel &panel = logic_->settings().panel;
+  for (int i = 0; i < 6; ++i)
+    connect(chkall_[i], &QCheckBox::toggled, this, [&panel, i](bool on) { panel.chkall[i] = on; });
+  for (int i = 0; i < 2; ++i)
+    connect(chksubject_[i], &QCheckBox::toggled, this, [this, &panel, i](bool on) {
+      panel.chksubject[i] = on;
+      logic_->settings().updateSortingEnabled();
+      chksubject_[1]->setEnabled(panel.chksubject1Enabled);
+    });
+  connect(chkobjective0_, &QCheckBox::toggled, this, [&panel](bool on) { panel.chkobjective0 = on; });
+  connect(txttlimit_, &QLineEdit::textChanged, this, [&panel](const QString &text) { panel.txttlimit = text; });
+  connect(txtsize_, &QLineEdit::textChanged, this, [&panel](const QString &text) { panel.txtsize = text; });
+  connect(cbofont_, &QComboBox::currentTextChanged, this, [&panel](const QString &text) { panel.cbofont = text; });
+  connect(cboobjective0_, &QComboBox::currentIndexChanged, this, [&panel](int index) { panel.cboobjective = index; });
+}
+
+void frmmain::applyDetailFonts() {
+  const DetailValues &d = logic_->settings().detail;
+  applyListLook(lvrecent_, d.ListRecentFontname, d.ListRecentFontsize, d.ListRecentForecolor);
+  applyListLook(lv_, d.WordListFontname, d.WordListFontsize, d.WordListForecolor);
+}
+
+// --- rendering
+
+void frmmain::renderShell() {
+  const int panel = logic_->panel();
+  panels_->setCurrentWidget(pictab_[panel]);
+  lablabel_->setText(logic_->lablabel());
+  for (userbt *b : wbnavi_) b->setVisible(logic_->wbnaviVisible());
+  picmenu_->setImage(logic_->menuImage());
+}
+
+void frmmain::renderOptions() {
+  const OptionsPanel &panel = logic_->settings().panel;
+  auto quietly = [](QWidget *w, auto &&set) {
+    const QSignalBlocker block(w);
+    set();
+  };
+  for (int i = 0; i < 6; ++i) quietly(chkall_[i], [&] { chkall_[i]->setChecked(panel.chkall[i]); });
+  for (int i = 0; i < 2; ++i) quietly(chksubject_[i], [&] { chksubject_[i]->setChecked(panel.chksubject[i]); });
+  chksubject_[1]->setEnabled(panel.chksubject1Enabled);
+  quietly(chkobjective0_, [&] { chkobjective0_->setChecked(panel.chkobjective0); });
+  quietly(txttlimit_, [&] {
+    if (txttlimit_->text() != panel.txttlimit) txttlimit_->setText(panel.txttlimit);
+  });
+  quietly(txtsize_, [&] {
+    if (txtsize_->text() != panel.txtsize) txtsize_->setText(panel.txtsize);
+  });
+  quietly(cboobjective0_, [&] { cboobjective0_->setCurrentIndex(panel.cboobjective); });
+  quietly(cbofont_, [&] {
+    if (cbofont_->count() <= 1) {
+      cbofont_->clear();
+      cbofont_->addItem(panel.cbofont);
+    }
+    cbofont_->setCurrentText(panel.cbofont);
+  });
+}
+
+void frmmain::renderBrowser() {
+  const bool folders = logic_->folderView();
+  auto *views = findChild<QStackedWidget *>(QStringLiteral("browserViews"));
+  views->setCurrentIndex(folders ? 0 : 1);
+  btmaintab_[0]->setChecked(folders);
+  btmaintab_[1]->setChecked(!folders);
+  dirModel_->refresh();
+  fileModel_->refresh();
+  labnoteroot_->setText(logic_->settings().values.NoteRoot);
+  labnoteroot_->setToolTip(logic_->settings().values.NoteRoot);
+}
+
+void frmmain::renderWorkspace() {
+  const Workspace &ws = logic_->workspace();
+  picinfo_dragndrop_->setVisible(ws.dragDropHintVisible());
+  lbcount_->setText(ws.lbcount().isEmpty() ? QStringLiteral("총 0개의 항목") : ws.lbcount());
+}
+
+// --- messages
+
+void frmmain::showNotice(const QString &text, const QString &title, ShellLogic::MessageIcon icon,
+                         std::function<void()> then) {
+  notices_.push_back({text, title, icon, std::move(then)});
+  if (!noticeOpen_) showNextNotice();
+}
+
+void frmmain::showNextNotice() {
+  if (notices_.empty()) {
+    noticeOpen_ = false;
+    return;
+  }
+  Notice next = std::move(notices_.front());
+  notices_.pop_front();
+  noticeOpen_ = true;
+  // One box at a time, in the order the messages arose.
+  ui::message(this, next.text, next.title, uiIcon(next.icon), [this, then = std::move(next.then)] {
+    if (then) then();
+    showNextNotice();
+  });
+}
+
+// --- actions
+
+bool frmmain::studyKindOfButton(int index, StudyKind *kind) {
+  switch (index) {
+    case 0: *kind = StudyKind::Subjective; return true;
+    case 1: *kind = StudyKind::Objective; return true;
+    case 2: *kind = StudyKind::Synonym; return true;
+    case 4: *kind = StudyKind::Question; return true;
+    case 5: *kind = StudyKind::Cards; return true;
+    default: return false;
+  }
+}
+
+void frmmain::launchStudy(int index) {
+  StudyKind kind;
+  if (!logic_->startStudy(index) || !studyKindOfButton(index, &kind)) return;
+  if (openStudy(kind)) hide();
+}
+
+void frmmain::launchNoteViewer() {
+  if (!logic_->startNoteViewer()) return;
+  if (openStudy(StudyKind::NoteViewer)) hide();
+}
+
+void frmmain::openFileDialog() {
+  ui::chooseOpenFile(
+      this, QStringLiteral("단어장 열기"), kOpenFilter, [this](const QString &path) { logic_->openFromDialog(path); },
+      logic_->browser().root());
+}
+
+void frmmain::openAddressBox() {
+  ui::askText(this, QStringLiteral("단어장 주소를 입력하세요. (http://???.com/xx.txt)"),
+              QStringLiteral("인터넷에서 열기"), QString(), [this](bool ok, const QString &text) {
+                if (ok) logic_->openByAddress(text);
+              });
+}
+
+void frmmain::changeFolder() {
+  ui::chooseFolder(
+      this, QString(), [this](const QString &path) { logic_->changeNoteRoot(path); }, logic_->browser().root());
+}
+
+void frmmain::askClearRecent() {
+  ui::ask(this, QStringLiteral("기록을 모두 삭제하시겠습니까?"), QStringLiteral("제거"), ui::Icon::None,
+          [this](bool yes) {
+            if (yes) logic_->clearRecent();
+          });
+}
+
+void frmmain::openDetailFile() {
+  const QString file = logic_->settings().paths().detailFile;
+  showNotice(QStringLiteral("설정을 수정, 저장한 뒤 오르반 탄드릴를 재시작 해 주어야 적용이 됩니다."),
+             QStringLiteral("안내"), ShellLogic::MessageIcon::Information, [this, file] {
+               if (urlOpener_) urlOpener_(QUrl::fromLocalFile(file));
+             });
+}
+
+QWidget *frmmain::webView() {
+#ifdef TANDRIL_HAVE_WEBENGINE
+  if (!wb_) {
+    auto *view = new QWebEngineView(pictab_[5]);
+    view->setObjectName(QStringLiteral("wb"));
+    view->setUrl(QUrl(QStringLiteral("about:blank")));
+    pictab_[5]->layout()->replaceWidget(webPlaceholder_, view);
+    webPlaceholder_->hide();
+    wb_ = view;
+  }
+#endif
+  return wb_;
+}
+
+void frmmain::navigateWeb(const QString &address) {
+  // Until the online services name the network page there is nothing to show
+  // but the placeholder, and no reason to start the web engine.
+  if (address.isEmpty()) return;
+#ifdef TANDRIL_HAVE_WEBENGINE
+  if (auto *view = qobject_cast<QWebEngineView *>(webView())) view->setUrl(QUrl::fromUserInput(address));
+#endif
+}
+
+// --- study windows
+
+StudyContext frmmain::context() {
+  StudyContext ctx;
+  ctx.workspace = &logic_->workspace();
+  ctx.settings = &logic_->settings();
+  QPointer<frmmain> self(this);
+  ctx.showMainWindow = [self](int panel) {
+    if (self) self->showMainWindow(panel);
+  };
+  ctx.open = [self](StudyKind kind) -> QWidget * { return self ? self->openStudy(kind) : nullptr; };
+  ctx.media = media_;
+  return ctx;
+}
+
+QWidget *frmmain::openStudy(StudyKind kind) {
+  const auto k = static_cast<size_t>(kind);
+  if (QWidget *open = windows_[k]) {
+    if (open->isMinimized()) open->showNormal();
+    open->show();
+    open->raise();
+    open->activateWindow();
+    return open;
+  }
+  if (!factories_[k]) return nullptr;
+  QWidget *window = factories_[k](context());
+  if (!window) return nullptr;
+  window->setAttribute(Qt::WA_DeleteOnClose);
+  windows_[k] = window;
+  if (hidesMainWindow(kind)) {
+    connect(window, &QObject::destroyed, this, [this] { QTimer::singleShot(0, this, &frmmain::studyClosed); });
+  } else if (isVisible()) {
+    // Beside the main window, where the screen allows.
+    const QRect screen = this->screen() ? this->screen()->availableGeometry() : QRect();
+    QPoint at = frameGeometry().topRight() + QPoint(8, 0);
+    if (screen.isValid() && at.x() + window->width() > screen.right())
+      at = frameGeometry().topLeft() + QPoint(40, 40);
+    window->move(at);
+  }
+  window->show();
+  window->raise();
+  window->activateWindow();
+  return window;
+}
+
+void frmmain::studyClosed() {
+  // A study window that closed without giving the main window back must not
+  // leave the program without any window.
+  if (closing_ || isVisible()) return;
+  for (size_t k = 0; k < windows_.size(); ++k)
+    if (windows_[k] && hidesMainWindow(static_cast<StudyKind>(k))) return;
+  showMainWindow(-1);
+}
+
+void frmmain::showMainWindow(int panel) {
+  if (panel >= 0) logic_->bringPanel(panel);
+  if (isMinimized()) showNormal();
+  show();
+  raise();
+  activateWindow();
+}
+
+// --- events
+
+void frmmain::paintEvent(QPaintEvent *) {
+  QPainter p(this);
+  p.fillRect(rect(), artwork::colour::kPanel);
+  QLinearGradient title(0, 0, 0, kTitleHeight);
+  title.setColorAt(0, artwork::colour::kTitleTop);
+  title.setColorAt(1, artwork::colour::kTitleBottom);
+  p.fillRect(QRect(0, 0, width(), kTitleHeight), title);
+  p.fillRect(QRect(kMenuWidth, kTitleHeight, width() - kMenuWidth, kPanelTop - kTitleHeight), artwork::colour::kHeader);
+  p.setPen(artwork::colour::kLine);
+  p.drawLine(kMenuWidth, kPanelTop - 1, width(), kPanelTop - 1);
+  p.drawPixmap(12, (kTitleHeight - 18) / 2, artwork::programMark(18));
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(QColor(0x10, 0x35, 0x42), 1));
+  p.setBrush(Qt::NoBrush);
+  p.drawRoundedRect(QRectF(0.5, 0.5, width() - 1, height() - 1), kCorner - 0.5, kCorner - 0.5);
+}
+
+void frmmain::closeEvent(QCloseEvent *event) {
+  // Closing the main window ends the program, with every other window.
+  closing_ = true;
+  for (QPointer<QWidget> &w : windows_)
+    if (w) w->close();
+  event->accept();
+  QCoreApplication::quit();
+}
+
+bool frmmain::eventFilter(QObject *watched, QEvent *event) {
+  if (event->type() == QEvent::MouseMove) {
+    for (QWidget *panel : pictab_)
+      if (watched == panel) logic_->hoverMenu(-1);
+  } else if (watched == cbofont_ && event->type() == QEvent::FocusIn && cbofont_->count() <= 1) {
+    // The screen fonts are listed the first time the box is used.
+    const QSignalBlocker block(cbofont_);
+    const QString current = cbofont_->currentText();
+    cbofont_->clear();
+    cbofont_->addItems(QFontDatabase::families());
+    cbofont_->setCurrentText(current);
+  } else if (watched == lvflist_->viewport() && event->type() == QEvent::Resize) {
+    const QSize area = lvflist_->viewport()->size();
+    const int w = std::min(area.width() - 24, 320);
+    const int h = picinfo_dragndrop_->heightForWidth(w);
+    picinfo_dragndrop_->setGeometry((area.width() - w) / 2, (area.height() - h) / 2, w, h);
+  }
+  return QWidget::eventFilter(watched, event);
+}

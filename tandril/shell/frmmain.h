@@ -1,0 +1,185 @@
+#pragma once
+// frmmain: the main window of tandril. A frameless window with its own title
+// bar, the left menu and six panels; it renders ShellLogic and forwards the
+// learner's actions to it, and it is the one place where the study windows
+// and the about window plug in.
+
+#include <QPointer>
+#include <QStringList>
+#include <QUrl>
+#include <QWidget>
+
+#include <array>
+#include <deque>
+#include <functional>
+
+#include "tandril/host/studyhost.h"
+#include "tandril/shell/logic/shelllogic.h"
+
+class ClickLabel;
+class FileDropList;
+class FlistModel;
+class MenuPicture;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListView;
+class QStackedWidget;
+class QTimer;
+class QTreeView;
+class RowListModel;
+class WordListModel;
+class userbt;
+class userctl;
+
+class frmmain : public QWidget {
+  Q_OBJECT
+ public:
+  static constexpr int kWidth = 851;   // 12765 twips
+  static constexpr int kHeight = 551;  // 8270 twips
+  static constexpr int kStudyKinds = 8;
+  using UrlOpener = std::function<bool(const QUrl &url)>;
+  using MediaFactory = std::function<std::unique_ptr<StudyMedia>(QWidget *window)>;
+
+  explicit frmmain(ShellLogic *logic, QWidget *parent = nullptr);
+  ~frmmain() override;
+
+  ShellLogic *logic() const { return logic_; }
+
+  // The window a kind of study window is built by; without one, its button
+  // runs its checks and the apply and opens nothing.
+  void setStudyFactory(StudyKind kind, StudyFactory factory);
+  void setStudyMedia(MediaFactory media) { media_ = std::move(media); }
+  // Opens a file in the desktop's application for it (the detail file).
+  void setUrlOpener(UrlOpener opener) { urlOpener_ = std::move(opener); }
+
+  // Start-up from reading the settings on; then the window shows and the
+  // online services are due two seconds later.
+  void startUp(const QString &commandTail);
+
+  // Opens a window of a kind, or brings the open one forward.
+  QWidget *openStudy(StudyKind kind);
+  QWidget *studyWindow(StudyKind kind) const { return windows_[static_cast<size_t>(kind)]; }
+  // Shown again when a study window gives way; panel >= 0 comes to the front.
+  void showMainWindow(int panel);
+
+  // The web view of the web panel, made on first use.
+  QWidget *webView();
+
+  // The study button of an index: subjective 0, objective 1, synonym 2,
+  // designated objective 4, flash cards 5.
+  static bool studyKindOfButton(int index, StudyKind *kind);
+
+ protected:
+  void paintEvent(QPaintEvent *event) override;
+  void closeEvent(QCloseEvent *event) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
+ private:
+  void buildFrame();
+  QWidget *buildStartPanel();
+  QWidget *buildSetupPanel();
+  QWidget *buildWordBookPanel();
+  QWidget *buildNetworkListPanel();
+  QWidget *buildFrontPanel();
+  QWidget *buildWebPanel();
+  void connectOptions();
+  void applyDetailFonts();
+
+  void renderShell();
+  void renderOptions();
+  void renderBrowser();
+  void renderWorkspace();
+
+  void showNotice(const QString &text, const QString &title, ShellLogic::MessageIcon icon,
+                  std::function<void()> then = {});
+  void showNextNotice();
+
+  void launchStudy(int index);
+  void launchNoteViewer();
+  void openFileDialog();
+  void openAddressBox();
+  void changeFolder();
+  void askClearRecent();
+  void openDetailFile();
+  void navigateWeb(const QString &address);
+  void studyClosed();
+  StudyContext context();
+
+  ShellLogic *logic_;
+  std::array<StudyFactory, kStudyKinds> factories_;
+  std::array<QPointer<QWidget>, kStudyKinds> windows_;
+  MediaFactory media_;
+  UrlOpener urlOpener_;
+  bool closing_ = false;
+
+  struct Notice {
+    QString text, title;
+    ShellLogic::MessageIcon icon;
+    std::function<void()> then;
+  };
+  std::deque<Notice> notices_;
+  bool noticeOpen_ = false;
+
+  // Frame
+  ClickLabel *labtitle_ = nullptr;
+  ClickLabel *labminimize_ = nullptr;
+  ClickLabel *labexit_ = nullptr;
+  QLabel *lablabel_ = nullptr;
+  QLabel *labannouncement_ = nullptr;
+  MenuPicture *picmenu_ = nullptr;
+  std::array<ClickLabel *, ShellLogic::kMenuCount> labbutton_{};
+  QStackedWidget *panels_ = nullptr;
+  std::array<QWidget *, ShellLogic::kPanelCount> pictab_{};
+  std::array<userbt *, 4> wbnavi_{};
+  QTimer *upd_ = nullptr;
+
+  // Panel 0: start
+  std::array<userbt *, 3> btmaintab_{};
+  QTreeView *lvdir_ = nullptr;
+  QTreeView *lvfile_ = nullptr;
+  QWidget *picnroot_ = nullptr;
+  QLabel *labnoteroot_ = nullptr;
+  QTreeView *lvrecent_ = nullptr;
+  std::array<userbt *, ShellLogic::kCompanionCount> btstart_{};
+  userbt *userbt4_ = nullptr;
+  userbt *userbt5_ = nullptr;
+
+  // Panel 1: test setup
+  FileDropList *lvflist_ = nullptr;
+  QLabel *picinfo_dragndrop_ = nullptr;
+  std::array<userctl *, 4> userctl_{};
+  std::array<QCheckBox *, 6> chkall_{};
+  QLineEdit *txttlimit_ = nullptr;
+  ClickLabel *Label2_ = nullptr;
+  QComboBox *cbofont_ = nullptr;
+  QLineEdit *txtsize_ = nullptr;
+  std::array<QCheckBox *, 2> chksubject_{};
+  QCheckBox *chkobjective0_ = nullptr;
+  QComboBox *cboobjective0_ = nullptr;
+  std::array<userbt *, 6> userbt1_{};
+  userbt *cmdclear_ = nullptr;
+  userbt *cmddetailset_ = nullptr;
+
+  // Panel 2: word book
+  QTreeView *lv_ = nullptr;
+  QLabel *lbcount_ = nullptr;
+  userbt *userbt3_ = nullptr;
+  userbt *userbt6_ = nullptr;
+
+  // Panel 3: network list
+  QLabel *labbookname_ = nullptr;
+  QListView *net_list_ = nullptr;
+  userbt *net_cmdadd_ = nullptr;
+
+  // Panel 5: web page
+  QLabel *webPlaceholder_ = nullptr;
+  QWidget *wb_ = nullptr;
+
+  FlistModel *flistModel_ = nullptr;
+  WordListModel *wordModel_ = nullptr;
+  RowListModel *recentModel_ = nullptr;
+  RowListModel *dirModel_ = nullptr;
+  RowListModel *fileModel_ = nullptr;
+};

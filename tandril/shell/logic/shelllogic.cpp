@@ -1,0 +1,312 @@
+#include "tandril/shell/logic/shelllogic.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QProcess>
+
+#include "common/inifile.h"
+#include "common/textfile.h"
+#include "common/vbvalue.h"
+#include "common/wordbook.h"
+
+namespace {
+
+const QString kError = QStringLiteral("오류");
+const QString kInfo = QStringLiteral("안내");
+
+// The programs of the companion buttons, in button order.
+const char *const kCompanions[ShellLogic::kCompanionCount] = {"zerel", "dovan", "kimo"};
+
+}  // namespace
+
+ShellLogic::ShellLogic(const QString &documents, const QString &programFolder, QObject *parent)
+    : QObject(parent),
+      documents_(documents),
+      programFolder_(programFolder),
+      settings_(SettingsPaths::inDocuments(documents)),
+      workspace_(&settings_),
+      recent_(settings_.paths().recentFile),
+      lablabel_(panelTitle(StartPanel)) {
+  starter_ = [](const QString &program) { return QProcess::startDetached(program, {}); };
+  connect(&workspace_, &Workspace::openFailed, this,
+          [this](const QString &text, const QString &title) { Q_EMIT notify(text, title, MessageIcon::Error); });
+}
+
+ShellLogic::~ShellLogic() = default;
+
+QString ShellLogic::defaultNoteRoot() const { return SettingsPaths::defaultNoteRoot(documents_); }
+
+QString ShellLogic::guideFile() const { return defaultNoteRoot() + QStringLiteral("/단어장 폴더 안내.txt"); }
+
+// --- start-up
+
+bool ShellLogic::acquireInstance() {
+  const QString folder = settings_.paths().folder;
+  QDir().mkpath(folder);
+  lock_ = std::make_unique<QLockFile>(folder + QStringLiteral("/tandril.lock"));
+  // Held for the whole run: never stale by age, only when its process is gone.
+  lock_->setStaleLockTime(0);
+  if (lock_->tryLock(0)) return true;
+  return lock_->error() != QLockFile::LockFailedError;
+}
+
+bool ShellLogic::loadDetail() { return settings_.loadOrCreateDetail(); }
+
+void ShellLogic::startUp(const QString &commandTail) {
+  settings_.LoadSetting();
+  if (!settings_.settingsFileExists()) settings_.SetFirstSetting();
+  Q_EMIT optionsChanged();
+
+  const int front = vbInt(settings_.detail.Frontpage);
+  bringPanel(front >= 0 && front < kPanelCount ? front : StartPanel);
+
+  recent_.loadRecent();
+  Q_EMIT recentChanged();
+
+  getcmd(commandTail);
+
+  OptionValues &v = settings_.values;
+  const QString fallback = defaultNoteRoot();
+  if (v.NoteRoot.isEmpty()) v.NoteRoot = fallback;
+  if (!QFileInfo(v.NoteRoot).isDir()) {
+    Q_EMIT notify(QStringLiteral("지정된 단어장 폴더가 없습니다. \n") + fallback +
+                      QStringLiteral("\n로 단어장 폴더를 이동(생성)합니다."),
+                  kInfo, MessageIcon::Information);
+    if (!QFileInfo::exists(fallback) && QDir().mkpath(fallback))
+      textfile::writeLines(guideFile(), {QStringLiteral("이 곳은 단어장폴더 입니다.")});
+    v.NoteRoot = fallback;
+  }
+  folderView_ = true;
+  browser_.setRoot(v.NoteRoot);
+  Q_EMIT browserChanged();
+}
+
+QString ShellLogic::commandTail(const QStringList &arguments) { return arguments.mid(1).join(u' '); }
+
+bool ShellLogic::getcmd(const QString &commandTail) {
+  if (commandTail.isEmpty()) return false;
+  workspace_.addRow(commandTail, commandTail, OpenedWordBook::FileIcon);
+  workspace_.OpenWordBook();
+  bringPanel(SetupPanel);
+  settings_.LoadSetting();
+  Q_EMIT optionsChanged();
+  return true;
+}
+
+QString ShellLogic::announcement() const {
+  const QString service =
+      ini::readKey(settings_.paths().settingsFile, QStringLiteral("Variable"), QStringLiteral("ServiceAddress"));
+  return service.trimmed().isEmpty() ? QString() : QStringLiteral("공지글을 열어오는 중입니다...");
+}
+
+void ShellLogic::startOnlineServices() {
+  if (onlineServices_) onlineServices_();
+}
+
+// --- the shell
+
+QString ShellLogic::panelTitle(int panel) {
+  switch (panel) {
+    case StartPanel: return QStringLiteral("오르반 탄드릴 시작");
+    case SetupPanel: return QStringLiteral("오르반 탄드릴 테스트 준비");
+    case WordBookPanel: return QStringLiteral("오르반 탄드릴 단어장");
+    case NetworkListPanel: return QStringLiteral("브리샤 네트워크에서 단어장 열기");
+    case FrontPanel: return QStringLiteral("오르반 탄드릴5");
+    case WebPanel: return QStringLiteral("브리샤 네트워크");
+  }
+  return {};
+}
+
+void ShellLogic::setPanel(int panel) {
+  panel_ = panel;
+  lablabel_ = panelTitle(panel);
+}
+
+void ShellLogic::bringPanel(int panel) {
+  if (panel < 0 || panel >= kPanelCount) return;
+  setPanel(panel);
+  Q_EMIT shellChanged();
+}
+
+void ShellLogic::clickMenu(int entry) {
+  if (entry < 0 || entry >= kMenuCount) return;
+  if (entry < 3) {
+    wbnaviVisible_ = false;
+    setPanel(entry);
+    Q_EMIT shellChanged();
+    return;
+  }
+  setPanel(WebPanel);
+  wbnaviVisible_ = true;
+  Q_EMIT shellChanged();
+  Q_EMIT navigateNetwork(networkPage_);
+}
+
+void ShellLogic::hoverMenu(int entry) {
+  const int image = entry >= 0 && entry < kMenuCount ? entry + 2 : 1;
+  if (image == menuImage_) return;
+  menuImage_ = image;
+  Q_EMIT shellChanged();
+}
+
+void ShellLogic::showNetwork() {
+  setPanel(WebPanel);
+  Q_EMIT shellChanged();
+  Q_EMIT navigateNetwork(networkPage_);
+}
+
+// --- the workspace lists
+
+void ShellLogic::openFromDialog(const QString &path) {
+  if (path.isEmpty()) return;
+  workspace_.addRow(path, path, OpenedWordBook::FileIcon);
+  recent_.addRecent(path);
+  workspace_.OpenWordBook();
+  recent_.loadRecent();
+  Q_EMIT recentChanged();
+}
+
+void ShellLogic::openFromFolder(int fileRow) {
+  if (fileRow < 0 || fileRow >= browser_.files().size()) return;
+  const QString path = browser_.filePath(browser_.files()[fileRow]);
+  workspace_.addRow(path, path, OpenedWordBook::FileIcon);
+  workspace_.OpenWordBook();
+}
+
+int ShellLogic::dropFiles(const QStringList &paths) {
+  int added = 0;
+  for (const QString &path : paths) {
+    if (path.isEmpty() || !QFileInfo(path).isFile()) continue;
+    workspace_.addRow(path, path, OpenedWordBook::FileIcon);
+    ++added;
+  }
+  if (added > 0) workspace_.OpenWordBook();
+  return added;
+}
+
+void ShellLogic::openRecent(int row) {
+  if (row < 0 || row >= recent_.rows().size()) return;
+  const QString source = recent_.rows()[row].source;
+  if (source.isEmpty()) return;
+  workspace_.addSourceRow(source);
+  workspace_.OpenWordBook();
+}
+
+void ShellLogic::setChecked(int row, bool checked) {
+  if (row < 0 || row >= workspace_.rows().size() || workspace_.rows()[row].checked == checked) return;
+  workspace_.setChecked(row, checked);
+  workspace_.OpenWordBook();
+}
+
+void ShellLogic::removeChecked() { workspace_.removeCheckedRows(); }
+
+QString ShellLogic::infoOf(int row) const {
+  return row >= 0 && row < workspace_.rows().size() ? workspace_.rows()[row].info : QString();
+}
+
+bool ShellLogic::openByAddress(const QString &answer) {
+  if (answer.isEmpty()) return false;
+  const QString source = isWebAddress(answer) ? answer : QStringLiteral("http://") + answer;
+  workspace_.addRow(source, source, OpenedWordBook::AddressIcon);
+  recent_.addRecent(source);
+  recent_.loadRecent();
+  Q_EMIT recentChanged();
+  workspace_.OpenWordBook();
+  return true;
+}
+
+void ShellLogic::showFolderView(bool folders) {
+  if (folderView_ == folders) return;
+  folderView_ = folders;
+  Q_EMIT browserChanged();
+}
+
+void ShellLogic::enterFolder(int dirRow) {
+  browser_.enterRow(dirRow);
+  Q_EMIT browserChanged();
+}
+
+void ShellLogic::changeNoteRoot(const QString &path) {
+  if (path.isEmpty()) return;
+  settings_.values.NoteRoot = path;
+  settings_.saveSettings();
+  browser_.setRoot(path);
+  Q_EMIT browserChanged();
+}
+
+void ShellLogic::clearRecent() {
+  recent_.clear();
+  Q_EMIT recentChanged();
+}
+
+// --- the options panel and the launch
+
+void ShellLogic::applyOptions() {
+  settings_.applyOptions();
+  Q_EMIT optionsChanged();
+}
+
+void ShellLogic::resetOptions() {
+  settings_.SetFirstSetting();
+  Q_EMIT optionsChanged();
+}
+
+int ShellLogic::effectiveButtons() const {
+  // The number shown in the choice box is what the apply will store, so a
+  // choice made just now counts before it has been saved.
+  const int index = settings_.panel.cboobjective;
+  if (index >= 0 && index <= OptionsPanel::kLastChoiceCount - OptionsPanel::kFirstChoiceCount)
+    return index + OptionsPanel::kFirstChoiceCount;
+  return vbInt(settings_.values.Buttons);
+}
+
+bool ShellLogic::startStudy(int index) {
+  if (effectiveButtons() <= 0) {
+    Q_EMIT notify(QStringLiteral("보기 갯수를 반드시 지정하여야 합니다."), kError, MessageIcon::Error);
+    return false;
+  }
+  if (workspace_.table().count() == 0) {
+    Q_EMIT notify(QStringLiteral("단어장 파일을 하나 이상 열어주세요!"), kError, MessageIcon::Error);
+    return false;
+  }
+  applyOptions();
+  switch (index) {
+    case 1:
+      if (workspace_.table().count() < 2) {
+        Q_EMIT notify(QStringLiteral("객관식 테스트는 항목이 최소 2개 이상이어야 합니다!"), kInfo,
+                      MessageIcon::Information);
+        return false;
+      }
+      return true;
+    case 0:
+    case 2:
+    case 4:
+    case 5: return true;
+    default: return false;
+  }
+}
+
+bool ShellLogic::startNoteViewer() {
+  if (workspace_.table().count() > 0) {
+    applyOptions();
+    return true;
+  }
+  Q_EMIT notify(QStringLiteral("단어장 파일을 열고 시작하세요!"), kError, MessageIcon::Error);
+  return false;
+}
+
+QString ShellLogic::companionPath(int index) const {
+  if (index < 0 || index >= kCompanionCount) return {};
+  return programFolder_ + u'/' + QString::fromLatin1(kCompanions[index]);
+}
+
+bool ShellLogic::startCompanion(int index) {
+  const QString program = companionPath(index);
+  const QFileInfo file(program);
+  if (program.isEmpty() || !file.isFile() || !file.isExecutable() || !starter_ || !starter_(program)) {
+    Q_EMIT notify(QStringLiteral("추가기능이 설치되어 있지 않습니다!"), kError, MessageIcon::Error);
+    return false;
+  }
+  return true;
+}

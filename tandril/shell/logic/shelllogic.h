@@ -1,0 +1,157 @@
+#pragma once
+// The main window's logic, free of any window: start-up, the menu and the
+// panel in front, the workspace lists, the options panel's apply and reset,
+// and the checks made before a study window or a companion program starts.
+//
+// The window forwards its events here and renders what this object exposes;
+// messages for the learner come out through notify() in the order they arise.
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+#include "tandril/data/settings.h"
+#include "tandril/data/workspace.h"
+#include "tandril/shell/logic/folderbrowser.h"
+#include "tandril/shell/logic/recentlist.h"
+
+class QLockFile;
+
+class ShellLogic : public QObject {
+  Q_OBJECT
+ public:
+  enum class MessageIcon { None, Error, Information, Warning, Question };
+  Q_ENUM(MessageIcon)
+
+  static constexpr int kPanelCount = 6;
+  static constexpr int kMenuCount = 4;
+  static constexpr int kCompanionCount = 3;
+  // Panels of the main window.
+  enum Panel { StartPanel = 0, SetupPanel = 1, WordBookPanel = 2, NetworkListPanel = 3, FrontPanel = 4, WebPanel = 5 };
+
+  // Starts a program without arguments and without waiting; false when it
+  // could not be started.
+  using ProcessStarter = std::function<bool(const QString &program)>;
+
+  ShellLogic(const QString &documents, const QString &programFolder, QObject *parent = nullptr);
+  ~ShellLogic() override;
+
+  Settings &settings() { return settings_; }
+  const Settings &settings() const { return settings_; }
+  Workspace &workspace() { return workspace_; }
+  const Workspace &workspace() const { return workspace_; }
+  const RecentList &recent() const { return recent_; }
+  const FolderBrowser &browser() const { return browser_; }
+  QString defaultNoteRoot() const;
+  QString guideFile() const;  // the guide file written into a new word-book folder
+
+  // --- start-up, in the order the program runs it
+
+  // Creates the user settings folder and takes the single-instance lock.
+  // False when another run holds it; a lock left by a crashed run is taken
+  // over, and a folder that cannot be written does not stop the program.
+  bool acquireInstance();
+  // Reads the detail file, writing its defaults when it is missing. False
+  // when a present detail file is damaged.
+  bool loadDetail();
+  void repairDetail() { settings_.writeDetailDefaults(); }
+  // Settings, first-run defaults, the panel in front, the recent list, the
+  // command line and the word-book folder with the folder browser.
+  void startUp(const QString &commandTail);
+  // The whole command tail: the arguments after the program, joined by
+  // single spaces.
+  static QString commandTail(const QStringList &arguments);
+  bool getcmd(const QString &commandTail);
+
+  // The notice label's text until the online services replace it.
+  QString announcement() const;
+  void setOnlineServices(std::function<void()> start) { onlineServices_ = std::move(start); }
+  void startOnlineServices();
+
+  // --- the shell
+
+  int panel() const { return panel_; }
+  const QString &lablabel() const { return lablabel_; }
+  bool wbnaviVisible() const { return wbnaviVisible_; }
+  // The picture of the menu: 1 nothing highlighted, n + 2 entry n.
+  int menuImage() const { return menuImage_; }
+  static QString panelTitle(int panel);
+
+  void clickMenu(int entry);
+  // The pointer over a menu entry, or (-1) over the menu picture or a panel.
+  void hoverMenu(int entry);
+  void bringPanel(int panel);
+  // The network button: the web panel at the network page, navigation
+  // buttons left as they are.
+  void showNetwork();
+  const QString &networkPage() const { return networkPage_; }
+  void setNetworkPage(const QString &address) { networkPage_ = address; }
+
+  // --- the workspace lists
+
+  void openFromDialog(const QString &path);
+  void openFromFolder(int fileRow);
+  // Adds one row per dropped file in order, skipping folders and anything
+  // that is not a file, then opens once. Returns the number of rows added.
+  int dropFiles(const QStringList &paths);
+  void openRecent(int row);
+  void setChecked(int row, bool checked);
+  void removeChecked();
+  QString infoOf(int row) const;
+  // The address typed into the address box; false when it was empty.
+  bool openByAddress(const QString &answer);
+
+  bool folderView() const { return folderView_; }
+  void showFolderView(bool folders);
+  void enterFolder(int dirRow);
+  void changeNoteRoot(const QString &path);
+  void clearRecent();
+
+  // --- the options panel and the launch
+
+  // Panel to values, checked and saved.
+  void applyOptions();
+  // The defaults button: the first-run options, applied and saved.
+  void resetOptions();
+  // The checks, the apply and the save before study button index opens its
+  // window (0 subjective, 1 objective, 2 synonym, 4 designated objective,
+  // 5 flash cards). True when the window is to open.
+  bool startStudy(int index);
+  bool startNoteViewer();
+  // The program of companion button index, beside the running program.
+  QString companionPath(int index) const;
+  bool startCompanion(int index);
+  void setProcessStarter(ProcessStarter starter) { starter_ = std::move(starter); }
+
+ Q_SIGNALS:
+  void notify(const QString &text, const QString &title, ShellLogic::MessageIcon icon);
+  void shellChanged();     // panel in front, lablabel, navigation buttons, menu picture
+  void optionsChanged();   // the options panel was set by the program
+  void browserChanged();   // the folder browser or its view
+  void recentChanged();
+  void navigateNetwork(const QString &address);
+
+ private:
+  void setPanel(int panel);
+  int effectiveButtons() const;
+
+  QString documents_;
+  QString programFolder_;
+  Settings settings_;
+  Workspace workspace_;
+  RecentList recent_;
+  FolderBrowser browser_;
+  std::unique_ptr<QLockFile> lock_;
+  ProcessStarter starter_;
+  std::function<void()> onlineServices_;
+
+  int panel_ = StartPanel;
+  QString lablabel_;
+  bool wbnaviVisible_ = false;
+  int menuImage_ = 1;
+  bool folderView_ = true;
+  QString networkPage_;
+};

@@ -1,0 +1,166 @@
+#include "tandril/shell/shellwidgets.h"
+
+#include <QDragEnterEvent>
+#include <QHeaderView>
+#include <QMimeData>
+#include <QPainter>
+#include <QUrl>
+#include <QWindow>
+
+#include "tandril/shell/artwork.h"
+
+ClickLabel::ClickLabel(const QString &text, QWidget *parent) : QLabel(text, parent) { setMouseTracking(true); }
+
+void ClickLabel::setHoverColours(const QColor &normal, const QColor &hover) {
+  normal_ = normal;
+  hover_ = hover;
+  setAutoFillBackground(true);
+  paintHover(false);
+}
+
+void ClickLabel::paintHover(bool hover) {
+  if (!normal_.isValid()) return;
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, hover ? hover_ : normal_);
+  setPalette(pal);
+}
+
+void ClickLabel::mousePressEvent(QMouseEvent *event) {
+  if (event->button() != Qt::LeftButton) return QLabel::mousePressEvent(event);
+  pressed_ = true;
+  if (movesWindow_) {
+    // The window manager moves the window as if its caption were dragged;
+    // without one the label moves it itself.
+    QWindow *handle = window()->windowHandle();
+    dragging_ = !(handle && handle->startSystemMove());
+    grab_ = event->globalPosition().toPoint() - window()->frameGeometry().topLeft();
+  }
+  event->accept();
+}
+
+void ClickLabel::mouseMoveEvent(QMouseEvent *event) {
+  if (dragging_ && (event->buttons() & Qt::LeftButton)) window()->move(event->globalPosition().toPoint() - grab_);
+  Q_EMIT hovered();
+  QLabel::mouseMoveEvent(event);
+}
+
+void ClickLabel::mouseReleaseEvent(QMouseEvent *event) {
+  const bool wasPressed = pressed_;
+  pressed_ = false;
+  dragging_ = false;
+  if (event->button() == Qt::LeftButton && wasPressed && rect().contains(event->position().toPoint()))
+    Q_EMIT clicked();
+  QLabel::mouseReleaseEvent(event);
+}
+
+void ClickLabel::enterEvent(QEnterEvent *event) {
+  paintHover(true);
+  Q_EMIT hovered();
+  QLabel::enterEvent(event);
+}
+
+void ClickLabel::leaveEvent(QEvent *event) {
+  paintHover(false);
+  Q_EMIT left();
+  QLabel::leaveEvent(event);
+}
+
+void ElidedLabel::paintEvent(QPaintEvent *) {
+  QPainter p(this);
+  const QRect area = contentsRect();
+  p.setPen(palette().color(foregroundRole()));
+  p.drawText(area, Qt::AlignLeft | Qt::AlignVCenter, fontMetrics().elidedText(text(), Qt::ElideMiddle, area.width()));
+}
+
+MenuPicture::MenuPicture(QWidget *parent) : QWidget(parent) { setMouseTracking(true); }
+
+void MenuPicture::setImage(int image) {
+  if (image == image_) return;
+  image_ = image;
+  update();
+}
+
+void MenuPicture::setEntries(const QList<QRect> &entries) {
+  entries_ = entries;
+  update();
+}
+
+void MenuPicture::paintEvent(QPaintEvent *) {
+  QPainter p(this);
+  artwork::paintMenu(p, rect(), image_, entries_.constData(), static_cast<int>(entries_.size()));
+  // The program's mark and name at the top of the menu.
+  p.drawPixmap(18, 18, artwork::programMark(34));
+  QFont f = font();
+  f.setPointSizeF(12.5);
+  f.setBold(true);
+  p.setFont(f);
+  p.setPen(Qt::white);
+  p.drawText(QRect(60, 14, width() - 62, 24), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("탄드릴 5"));
+  f.setPointSizeF(7.5);
+  f.setBold(false);
+  p.setFont(f);
+  p.setPen(QColor(255, 255, 255, 150));
+  p.drawText(QRect(60, 36, width() - 62, 18), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("오르반 단어 학습"));
+}
+
+void MenuPicture::mouseMoveEvent(QMouseEvent *event) {
+  Q_EMIT hovered();
+  QWidget::mouseMoveEvent(event);
+}
+
+QStringList droppedFiles(const QMimeData *data) {
+  QStringList paths;
+  if (!data || !data->hasUrls()) return paths;
+  for (const QUrl &url : data->urls())
+    if (url.isLocalFile()) paths << url.toLocalFile();
+  return paths;
+}
+
+FileDropList::FileDropList(QWidget *parent) : QTreeView(parent) {
+  setAcceptDrops(true);
+  setDropIndicatorShown(false);
+}
+
+void FileDropList::dragEnterEvent(QDragEnterEvent *event) {
+  if (!droppedFiles(event->mimeData()).isEmpty())
+    event->acceptProposedAction();
+  else
+    event->ignore();
+}
+
+void FileDropList::dragMoveEvent(QDragMoveEvent *event) {
+  if (!droppedFiles(event->mimeData()).isEmpty())
+    event->acceptProposedAction();
+  else
+    event->ignore();
+}
+
+void FileDropList::dropEvent(QDropEvent *event) {
+  const QStringList paths = droppedFiles(event->mimeData());
+  if (paths.isEmpty()) return event->ignore();
+  event->acceptProposedAction();
+  Q_EMIT filesDropped(paths);
+}
+
+void FileDropList::mousePressEvent(QMouseEvent *event) {
+  QTreeView::mousePressEvent(event);
+  if (event->button() != Qt::RightButton) return;
+  const QModelIndex index = indexAt(event->position().toPoint());
+  if (!index.isValid()) return;
+  setCurrentIndex(index);
+  Q_EMIT rightPressed(index.row());
+}
+
+void setUpListView(QTreeView *view) {
+  view->setRootIsDecorated(false);
+  view->setUniformRowHeights(true);
+  view->setItemsExpandable(false);
+  view->setAllColumnsShowFocus(true);
+  view->setSelectionMode(QAbstractItemView::SingleSelection);
+  view->setSelectionBehavior(QAbstractItemView::SelectRows);
+  view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  view->setTextElideMode(Qt::ElideMiddle);
+  view->header()->setStretchLastSection(true);
+  view->header()->setSectionsMovable(false);
+  view->header()->setHighlightSections(false);
+}

@@ -1,0 +1,95 @@
+#pragma once
+// Small widgets of the main window: labels that act as buttons or drag
+// areas, the menu picture, and the opened-files list that takes file drops.
+
+#include <QLabel>
+#include <QPoint>
+#include <QTreeView>
+
+// A label that reports clicks and the pointer passing over it; with
+// movesWindow it also moves its window while the left button drags it.
+class ClickLabel : public QLabel {
+  Q_OBJECT
+ public:
+  explicit ClickLabel(const QString &text = {}, QWidget *parent = nullptr);
+  void setMovesWindow(bool moves) { movesWindow_ = moves; }
+  void setHoverColours(const QColor &normal, const QColor &hover);
+
+ Q_SIGNALS:
+  void clicked();
+  void hovered();
+  void left();
+
+ protected:
+  void mousePressEvent(QMouseEvent *event) override;
+  void mouseMoveEvent(QMouseEvent *event) override;
+  void mouseReleaseEvent(QMouseEvent *event) override;
+  void enterEvent(QEnterEvent *event) override;
+  void leaveEvent(QEvent *event) override;
+
+ private:
+  void paintHover(bool hover);
+  bool movesWindow_ = false;
+  bool dragging_ = false;
+  bool pressed_ = false;
+  QPoint grab_;
+  QColor normal_, hover_;
+};
+
+// A label that shortens its text in the middle when it does not fit; text()
+// keeps the whole text.
+class ElidedLabel : public QLabel {
+  Q_OBJECT
+ public:
+  using QLabel::QLabel;
+
+ protected:
+  void paintEvent(QPaintEvent *event) override;
+};
+
+// picmenu: shows one image of the menu's image list.
+class MenuPicture : public QWidget {
+  Q_OBJECT
+  Q_PROPERTY(int image READ image)
+ public:
+  explicit MenuPicture(QWidget *parent = nullptr);
+  int image() const { return image_; }
+  void setImage(int image);
+  // Where the menu entries lie, in this widget's coordinates.
+  void setEntries(const QList<QRect> &entries);
+
+ Q_SIGNALS:
+  void hovered();
+
+ protected:
+  void paintEvent(QPaintEvent *event) override;
+  void mouseMoveEvent(QMouseEvent *event) override;
+
+ private:
+  int image_ = 1;
+  QList<QRect> entries_;
+};
+
+// A list view for the opened files: accepts dropped files and reports a
+// right-button press on a row.
+class FileDropList : public QTreeView {
+  Q_OBJECT
+ public:
+  explicit FileDropList(QWidget *parent = nullptr);
+
+ Q_SIGNALS:
+  void filesDropped(const QStringList &paths);
+  void rightPressed(int row);
+
+ protected:
+  void dragEnterEvent(QDragEnterEvent *event) override;
+  void dragMoveEvent(QDragMoveEvent *event) override;
+  void dropEvent(QDropEvent *event) override;
+  void mousePressEvent(QMouseEvent *event) override;
+};
+
+// Local files among dropped data, in the order given; anything else is left out.
+QStringList droppedFiles(const class QMimeData *data);
+
+// A tree view set up as a plain list with columns.
+void setUpListView(QTreeView *view);

@@ -1,0 +1,40 @@
+#include "tandril/shell/startup.h"
+
+#include <cstdio>
+
+#include "common/widgets/messagebox.h"
+#include "tandril/shell/frmmain.h"
+#include "tandril/shell/logic/shelllogic.h"
+
+const QString TandrilStart::kAlreadyRunning = QStringLiteral("이미 실행중입니다.");
+const QString TandrilStart::kDetailDamaged =
+    QStringLiteral("상세 설정파일이 손상되어 프로그램을 실행할 수 없습니다. 초기상태로 복구하시겠습니까?");
+const QString TandrilStart::kDetailRepaired = QStringLiteral("복구되었습니다. 다시 실행해 주세요.");
+
+TandrilStart::TandrilStart(const QString &documents, const QString &programFolder, QObject *parent)
+    : QObject(parent), logic_(std::make_unique<ShellLogic>(documents, programFolder)) {}
+
+TandrilStart::~TandrilStart() = default;
+
+frmmain *TandrilStart::begin() {
+  if (!logic_->acquireInstance()) {
+    // Also told on the terminal, for a start from a shell.
+    std::fprintf(stderr, "tandril: %s\n", kAlreadyRunning.toLocal8Bit().constData());
+    ui::message(nullptr, kAlreadyRunning, QStringLiteral("오류"), ui::Icon::Error, [this] { Q_EMIT ended(1); });
+    return nullptr;
+  }
+  if (!logic_->loadDetail()) {
+    ui::ask(nullptr, kDetailDamaged, QStringLiteral("오류"), ui::Icon::Question, [this](bool yes) {
+      if (!yes) {
+        Q_EMIT ended(1);
+        return;
+      }
+      logic_->repairDetail();
+      ui::message(nullptr, kDetailRepaired, QStringLiteral("안내"), ui::Icon::Information,
+                  [this] { Q_EMIT ended(1); });
+    });
+    return nullptr;
+  }
+  window_ = std::make_unique<frmmain>(logic_.get());
+  return window_.get();
+}
