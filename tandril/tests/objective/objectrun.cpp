@@ -84,7 +84,6 @@ void ObjectRun::ConfirmQuestion() {
   ++position_;
   ShowStatus();
   --position_;
-  Q_EMIT choicesChanged();
 }
 
 bool ObjectRun::judge(int p, const QString &) {
@@ -101,7 +100,6 @@ void ObjectRun::onStartTest() {
 void ObjectRun::onShowQuestion(int r) {
   choices_ = buildChoices(r);
   colors_.assign(static_cast<std::size_t>(choiceCount_), RowColor::White);
-  Q_EMIT choicesChanged();
 }
 
 void ObjectRun::onEndTest() { retestOffered_ = wrongCount_ >= choiceCount_; }

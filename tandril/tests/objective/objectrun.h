@@ -34,7 +34,7 @@ class ObjectRun : public TestRun {
   explicit ObjectRun(TestServices services, QObject *parent = nullptr);
 
   // Builds the test table and starts the first run.
-  void open(WordTable *table, const TestOptions &options, const ObjectiveOptions &objective);
+  virtual void open(WordTable *table, const TestOptions &options, const ObjectiveOptions &objective);
 
   int choiceCount() const { return choiceCount_; }
   // Whether the test advances at once and shows the feedback mark.
@@ -65,10 +65,6 @@ class ObjectRun : public TestRun {
 
   // Whether the end panel offers "오답재시": wrong count at least N.
   bool retestOffered() const { return retestOffered_; }
-
- Q_SIGNALS:
-  // The choice rows changed: captions, colours or enabled states.
-  void choicesChanged();
 
  protected:
   QString completionMessage() const override { return kCompleted; }
@@ -105,7 +101,7 @@ class QuestionRun : public ObjectRun {
 
   // The lines of every entry exchanged and immediate feedback, whatever the
   // options say.
-  void open(WordTable *table, const TestOptions &options, const ObjectiveOptions &objective);
+  void open(WordTable *table, const TestOptions &options, const ObjectiveOptions &objective) override;
 
  protected:
   QString completionMessage() const override { return kCompleted; }
