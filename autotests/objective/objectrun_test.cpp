@@ -110,6 +110,14 @@ TEST(ObjectRun, WithoutImmediateFeedbackShowsSourcesAndWaits) {
   EXPECT_TRUE(run.typeKey("1"));  // a digit only continues while waiting
   EXPECT_EQ(run.position(), 3);
   EXPECT_EQ(run.rightCount(), 1);
+
+  // The last answer waits too; going on ends the test.
+  run.choose(run.choices().right);
+  EXPECT_FALSE(run.ended());
+  run.choose(0);
+  EXPECT_TRUE(run.ended());
+  EXPECT_EQ(run.endMessage(), ObjectRun::kCompleted);
+  EXPECT_EQ(run.rightCount(), 2);
 }
 
 TEST(ObjectRun, DigitKeysAnswerOnlyWithinTheChoices) {

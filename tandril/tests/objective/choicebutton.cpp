@@ -67,13 +67,18 @@ void ChoiceButton::paintEvent(QPaintEvent *) {
   p.drawRect(frame);
 
   const QRect area = rect().adjusted(kPadding, kPadding / 2, -kPadding, -kPadding / 2);
-  int flags = 0;
   QString shown = text();
   shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  const QFont f = fittingFont(shown, font(), area.size(), &flags);
-  p.setFont(f);
+  if (shown != fittedText_ || area.size() != fittedSize_ || font() != fittedBase_) {
+    fittedText_ = shown;
+    fittedSize_ = area.size();
+    fittedBase_ = font();
+    fitted_ = fittingFont(shown, font(), area.size(), &fittedFlags_);
+  }
+  p.setFont(fitted_);
   p.setPen(isEnabled() ? palette().color(QPalette::ButtonText) : QColor(150, 150, 150));
-  p.drawText(area.translated(isDown() ? 1 : 0, isDown() ? 1 : 0), flags | Qt::AlignLeft | Qt::AlignVCenter, shown);
+  p.drawText(area.translated(isDown() ? 1 : 0, isDown() ? 1 : 0), fittedFlags_ | Qt::AlignLeft | Qt::AlignVCenter,
+             shown);
 
   if (hasFocus()) {
     QStyleOptionFocusRect option;

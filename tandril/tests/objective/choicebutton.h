@@ -27,6 +27,12 @@ class ChoiceButton : public QAbstractButton {
 
  private:
   QColor background_ = Qt::white;
+  // The fitted font of the last paint, kept while text, size and font stay.
+  QString fittedText_;
+  QSize fittedSize_;
+  QFont fittedBase_;
+  QFont fitted_;
+  int fittedFlags_ = 0;
 };
 
 // labquestion, labanswer: a label whose font shrinks until the text fits.
