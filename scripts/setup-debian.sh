@@ -11,6 +11,7 @@ packages=(
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-cjk xvfb xauth
+  ffmpeg
   clang libclang-rt-14-dev desktop-file-utils appstream libxml2-utils
 )
 

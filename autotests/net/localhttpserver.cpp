@@ -41,6 +41,7 @@ void LocalHttpServer::onData(QTcpSocket *socket) {
   buffer.clear();
   const QString path = QUrl::fromPercentEncoding(requestLine.value(1));
   requests_.append(path);
+  rawRequests_.append(QString::fromLatin1(requestLine.value(1)));
   const Route route = routes_.value(path, Route{404, "not found", true, {}, {}, Route::Normal, 0, -1});
   if (route.mode == Route::Silent) return;
   const int delay = route.delayMs >= 0 ? route.delayMs : delayMs_;

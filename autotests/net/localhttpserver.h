@@ -48,7 +48,12 @@ class LocalHttpServer : public QObject {
 
   // Paths requested so far, decoded, in arrival order.
   const QStringList &requests() const { return requests_; }
-  void clearRequests() { requests_.clear(); }
+  // The same, as they came on the request line.
+  const QStringList &rawRequests() const { return rawRequests_; }
+  void clearRequests() {
+    requests_.clear();
+    rawRequests_.clear();
+  }
 
  private:
   void onConnection();
@@ -59,6 +64,7 @@ class LocalHttpServer : public QObject {
   QTcpServer *server_;
   QHash<QString, Route> routes_;
   QStringList requests_;
+  QStringList rawRequests_;
   QHash<QTcpSocket *, QByteArray> buffers_;
   QHash<QTcpSocket *, qint64> streamLeft_;
   int delayMs_ = 0;

@@ -1,0 +1,176 @@
+#include "tandril/media/mediapane.h"
+
+#include <QAudioOutput>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QLabel>
+#include <QLibraryInfo>
+#include <QMediaPlayer>
+#include <QResizeEvent>
+#include <QStackedLayout>
+#include <QVideoWidget>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+
+#include <unistd.h>
+
+#include "common/textfile.h"
+#include "common/wordbook.h"
+
+namespace media {
+
+namespace {
+
+// Plain text pages are decoded as the suite reads every text file (UTF-8 or
+// code page 949) instead of leaving the encoding to the browser's guess.
+constexpr qint64 kMaxDecodedText = 1024 * 1024;
+
+// The browser engine refuses to start sandboxed for root; run that way
+// without the sandbox rather than ending the program.
+void prepareWebEngine() {
+  if (geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+}
+
+// The FFmpeg backend plays every kind of file a word book may carry (MP3,
+// WAV, AVI, MPEG, ASF); GStreamer often lacks the decoders. A backend named
+// in the environment is kept.
+void prepareMultimedia() {
+  if (!qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND")) return;
+  const QString plugin =
+      QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/multimedia/libffmpegmediaplugin.so");
+  if (QFileInfo::exists(plugin)) qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+}
+
+QUrl urlOf(const QString &address) {
+  return isWebAddress(address) ? QUrl(address, QUrl::TolerantMode) : QUrl::fromLocalFile(address);
+}
+
+}  // namespace
+
+MediaPane::MediaPane(QWidget *parent) : QWidget(parent), imgbox_(new QLabel(this)), imgblank_(1, 1) {
+  setObjectName(QStringLiteral("media_pane"));
+  imgblank_.fill(Qt::transparent);
+  imgbox_->setObjectName(QStringLiteral("imgbox"));
+  imgbox_->setPixmap(imgblank_);
+  imgbox_->resize(imgblank_.size());
+}
+
+MediaPane::~MediaPane() = default;
+
+QVariant MediaPane::loadPicture(const QString &path) {
+  QImageReader reader(path);
+  const QImage image = reader.read();
+  return image.isNull() ? QVariant() : QVariant::fromValue(image);
+}
+
+void MediaPane::reset() {
+  imgbox_->setPixmap(imgblank_);
+  imgbox_->resize(imgblank_.size());
+  centreImgbox();
+  if (player_) {
+    player_->stop();
+    player_->setSource(QUrl());  // releases the file
+    wmv_->hide();
+  }
+  if (wb_) {
+    wb_->stop();
+    wb_->page()->setAudioMuted(true);  // a hidden page stays silent
+    wb_->hide();
+  }
+}
+
+void MediaPane::stopPlayback() {
+  if (player_) player_->stop();
+  if (wb_) wb_->stop();
+}
+
+void MediaPane::showResult(const MediaResult &result) {
+  const QImage image = result.picture.value<QImage>();
+  if (!image.isNull()) {
+    const QPixmap pixmap = QPixmap::fromImage(image);
+    imgbox_->setPixmap(pixmap);
+    imgbox_->resize(pixmap.size());
+  }
+  centreImgbox();
+  if (result.kind == PageMedia) {
+    showPage(result.address);
+  } else if (result.kind == PlayerMedia) {
+    ensurePlayer();
+    sound_->setText(QStringLiteral("♪\n") + QFileInfo(QUrl::fromPercentEncoding(result.address.toUtf8())).fileName());
+    wmvStack_->setCurrentWidget(sound_);
+    wmv_->setGeometry(rect());
+    wmv_->show();
+    wmv_->raise();
+    player_->setSource(urlOf(result.address));
+    player_->play();
+  }
+}
+
+void MediaPane::showPage(const QString &address) {
+  ensureWebView();
+  wb_->setGeometry(rect());
+  wb_->page()->setAudioMuted(false);
+  wb_->show();
+  wb_->raise();
+  const QUrl url = urlOf(address);
+  if (url.isLocalFile() && address.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive)) {
+    QFile file(address);
+    if (file.size() <= kMaxDecodedText && file.open(QIODevice::ReadOnly)) {
+      wb_->setContent(textfile::decode(file.readAll()).text.toUtf8(), QStringLiteral("text/plain;charset=utf-8"),
+                      url);
+      return;
+    }
+  }
+  wb_->setUrl(url);
+}
+
+void MediaPane::ensureWebView() {
+  if (wb_) return;
+  prepareWebEngine();
+  wb_ = new QWebEngineView(this);
+  wb_->setObjectName(QStringLiteral("wb"));
+  connect(wb_, &QWebEngineView::loadFinished, this, [this] { Q_EMIT pageLoaded(); });
+  wb_->hide();
+}
+
+void MediaPane::ensurePlayer() {
+  if (player_) return;
+  prepareMultimedia();
+  wmv_ = new QWidget(this);
+  wmv_->setObjectName(QStringLiteral("wmv"));
+  wmvStack_ = new QStackedLayout(wmv_);
+  wmvStack_->setContentsMargins(0, 0, 0, 0);
+  video_ = new QVideoWidget(wmv_);
+  video_->setObjectName(QStringLiteral("wmvvideo"));
+  sound_ = new QLabel(wmv_);
+  sound_->setObjectName(QStringLiteral("wmvsound"));
+  sound_->setAlignment(Qt::AlignCenter);
+  sound_->setAutoFillBackground(true);
+  QFont font = sound_->font();
+  font.setPointSize(font.pointSize() * 2);
+  sound_->setFont(font);
+  wmvStack_->addWidget(sound_);
+  wmvStack_->addWidget(video_);
+  player_ = new QMediaPlayer(this);
+  audio_ = new QAudioOutput(this);
+  player_->setAudioOutput(audio_);
+  player_->setVideoOutput(video_);
+  connect(player_, &QMediaPlayer::hasVideoChanged, this,
+          [this](bool video) { wmvStack_->setCurrentWidget(video ? static_cast<QWidget *>(video_) : sound_); });
+  wmv_->hide();
+}
+
+void MediaPane::centreImgbox() {
+  imgbox_->move((width() - imgbox_->width()) / 2, (height() - imgbox_->height()) / 2);
+}
+
+void MediaPane::resizeEvent(QResizeEvent *event) {
+  QWidget::resizeEvent(event);
+  if (wb_) wb_->setGeometry(rect());
+  if (wmv_) wmv_->setGeometry(rect());
+  centreImgbox();
+}
+
+}  // namespace media

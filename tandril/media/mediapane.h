@@ -1,0 +1,68 @@
+#pragma once
+// The media pane of a study window: the picture imgbox centred at its own
+// size, the web view wb for pages and the player wmv for sounds and videos,
+// both filling the pane over the picture. The web view and the player are
+// made when first needed.
+
+#include <QImage>
+#include <QPixmap>
+#include <QUrl>
+#include <QWidget>
+
+#include "tandril/media/medialookup.h"
+
+class QAudioOutput;
+class QLabel;
+class QMediaPlayer;
+class QStackedLayout;
+class QVideoWidget;
+class QWebEngineView;
+
+namespace media {
+
+class MediaPane : public QWidget {
+  Q_OBJECT
+ public:
+  explicit MediaPane(QWidget *parent = nullptr);
+  ~MediaPane() override;
+
+  // Blank picture, player stopped and closed and hidden, web view hidden.
+  void reset();
+  // Shows what a lookup found.
+  void showResult(const MediaResult &result);
+  // Stops the player; what is shown stays.
+  void stopPlayback();
+
+  // The picture loader of the lookups: a QImage in the QVariant, or null.
+  static QVariant loadPicture(const QString &path);
+
+  QLabel *imgbox() const { return imgbox_; }
+  QWebEngineView *wb() const { return wb_; }  // null until the first page
+  QWidget *wmv() const { return wmv_; }       // null until the first sound or video
+  QMediaPlayer *player() const { return player_; }
+
+ Q_SIGNALS:
+  // A page shown in wb has finished loading.
+  void pageLoaded();
+
+ protected:
+  void resizeEvent(QResizeEvent *event) override;
+
+ private:
+  void ensureWebView();
+  void ensurePlayer();
+  void showPage(const QString &address);
+  void centreImgbox();
+
+  QLabel *imgbox_;
+  QPixmap imgblank_;
+  QWebEngineView *wb_ = nullptr;
+  QWidget *wmv_ = nullptr;
+  QStackedLayout *wmvStack_ = nullptr;
+  QVideoWidget *video_ = nullptr;
+  QLabel *sound_ = nullptr;
+  QMediaPlayer *player_ = nullptr;
+  QAudioOutput *audio_ = nullptr;
+};
+
+}  // namespace media
