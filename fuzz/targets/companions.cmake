@@ -1,0 +1,7 @@
+# Readers of the companion programs.
+if(TARGET kimo_logic)
+  suite_add_fuzzer(fuzz_cval SOURCES cval_fuzz.cpp LIBS kimo_logic)
+endif()
+if(TARGET dovan_logic)
+  suite_add_fuzzer(fuzz_divide SOURCES divide_fuzz.cpp LIBS dovan_logic)
+endif()
