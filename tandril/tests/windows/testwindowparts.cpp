@@ -7,7 +7,12 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "common/widgets/messagebox.h"
 #include "common/widgets/userbt.h"
+#include "tandril/data/settings.h"
+#include "tandril/tests/testrun.h"
+#include "tandril/views/clip/clipnote.h"
+#include "tandril/views/clip/frmclip.h"
 
 namespace {
 
@@ -238,4 +243,66 @@ bool EndPanel::eventFilter(QObject *watched, QEvent *event) {
 void EndPanel::resizeEvent(QResizeEvent *) {
   const QSize hint = picmsg_->sizeHint().expandedTo(QSize(420, 160)).boundedTo(size());
   picmsg_->setGeometry((width() - hint.width()) / 2, (height() - hint.height()) / 2, hint.width(), hint.height());
+}
+
+// ---------------------------------------------------------------------------
+
+ClickLabel::ClickLabel(const QString &text, QWidget *parent) : QLabel(text, parent) {
+  setCursor(Qt::PointingHandCursor);
+  QFont f = font();
+  f.setUnderline(true);
+  setFont(f);
+  setStyleSheet(QStringLiteral("color: rgb(0,0,160);"));
+}
+
+void ClickLabel::mouseReleaseEvent(QMouseEvent *event) {
+  QLabel::mouseReleaseEvent(event);
+  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) Q_EMIT clicked();
+}
+
+void clipToNote(const StudyContext &context, const QString &word, const QString &meaning) {
+  if (auto *clip = context.open ? qobject_cast<frmclip *>(context.open(StudyKind::ClipNote)) : nullptr) {
+    clip->append(word, meaning);
+    return;
+  }
+  const QString file = context.settings ? context.settings->paths().noteFile
+                                        : SettingsPaths::inDocuments(SettingsPaths::documentsFolder()).noteFile;
+  ClipNote note(file);
+  if (!note.append(word, meaning))
+    ui::message(nullptr, frmclip::kWriteFailed + QStringLiteral("\n") + file, QStringLiteral("오류"), ui::Icon::Error);
+}
+
+void connectEndPanel(EndPanel *panel, QWidget *window, TestRunBase *run, const StudyContext &context,
+                     EndPanelActions actions) {
+  QObject::connect(panel, &EndPanel::buttonClicked, window, [=](int index) {
+    switch (index) {
+      case 0:
+        if (context.open) context.open(StudyKind::NoteViewer);
+        run->leaveForNoteViewer();
+        window->close();
+        break;
+      case 1:
+        if (actions.retest) actions.retest();
+        break;
+      case 2:
+        if (actions.askFirst && actions.askFirst()) {
+          ui::ask(window, QStringLiteral("오답테스트를 하지 않고 메인으로 돌아가시겠습니까?"), QStringLiteral("물음"),
+                  ui::Icon::None, [window, run](bool yes) {
+                    if (!yes) return;
+                    run->clearLeaving();
+                    window->close();
+                  });
+        } else {
+          run->clearLeaving();
+          window->close();
+        }
+        break;
+      default: break;
+    }
+  });
+}
+
+void closeTestWindow(const StudyContext &context, const TestRunBase &run, StudyMedia *media) {
+  if (media) media->stop();
+  if (run.showsMainWindowOnClose() && context.showMainWindow) context.showMainWindow(-1);
 }

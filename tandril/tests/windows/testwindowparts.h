@@ -8,10 +8,12 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 #include "tandril/host/studyhost.h"
 
+class TestRunBase;
 class userbt;
 
 // Window geometry is given in twips; 15 twips make one device-independent pixel.
@@ -105,3 +107,36 @@ class EndPanel : public QWidget {
 
 // Text that the run keeps with CR LF line ends, as a label shows it.
 QString displayLines(const QString &text);
+
+// A label that is clicked like a button (labbt).
+class ClickLabel : public QLabel {
+  Q_OBJECT
+ public:
+  explicit ClickLabel(const QString &text, QWidget *parent = nullptr);
+
+ Q_SIGNALS:
+  void clicked();
+
+ protected:
+  void mouseReleaseEvent(QMouseEvent *event) override;
+};
+
+// Adds an entry to the clip note through the clip window, which the context
+// opens (or brings forward); without a clip window the entry still reaches
+// the clip note file.
+void clipToNote(const StudyContext &context, const QString &word, const QString &meaning);
+
+// What the end panel's buttons do, for every test window:
+//  0 "단어노트": opens the note viewer, sets the leaving flag, closes the window;
+//  1 "오답재시": retest();
+//  2 "메인화면": closes the window, after asking first when askFirst() says so.
+struct EndPanelActions {
+  std::function<void()> retest;
+  std::function<bool()> askFirst;
+};
+void connectEndPanel(EndPanel *panel, QWidget *window, TestRunBase *run, const StudyContext &context,
+                     EndPanelActions actions);
+
+// What closing a test window does: the media stop, and the main window comes
+// back unless the learner left for the note viewer.
+void closeTestWindow(const StudyContext &context, const TestRunBase &run, StudyMedia *media);
