@@ -1,0 +1,95 @@
+#include "tandril/views/cards/cardrun.h"
+
+#include <cmath>
+
+#include "common/vbvalue.h"
+#include "tandril/data/settings.h"
+
+const QString CardRun::kStart = QStringLiteral("슬라이드 시작");
+const QString CardRun::kStop = QStringLiteral("슬라이드 중지");
+const QString CardRun::kSlideEnd = QStringLiteral("슬라이드가 끝났습니다");
+
+void CardRun::open(WordTable &table, const OptionValues &options, const RandomSource &random) {
+  cards_ = makeTestTable(table, OptionValues::on(options.Reverse));
+  for (const TestRow &row : cards_) table.setMark(row.number, MarkNone);
+  if (OptionValues::on(options.Randomize) && random) randomizeWord(cards_, cards_.size(), random);
+  pronunciation_ = options.pronunciation;
+  c_ = cards_.isEmpty() ? 0 : 1;
+  txtnowslide_ = QString::number(c_);
+  ShowCard();
+}
+
+QString CardRun::speechText(const QString &meaning) {
+  QString text = meaning;
+  text.replace(u' ', QStringLiteral(" , "));
+  return text;
+}
+
+void CardRun::ShowCard() {
+  ++shown_;
+  if (c_ < 1 || c_ > count()) {
+    labcard_.clear();
+    return;
+  }
+  const TestRow &row = cards_[c_ - 1];
+  labcard_ = row.word + QStringLiteral("\r\n") + row.meaning;
+  if (pronunciation_ && speak) speak(speechText(row.meaning));
+  txtnowslide_ = QString::number(c_);
+  if (getMultimedia) getMultimedia(row.word, row.folder);
+}
+
+void CardRun::back() {
+  if (c_ > 1) {
+    --c_;
+    ShowCard();
+  }
+}
+
+void CardRun::next() {
+  if (c_ < count()) {
+    ++c_;
+    ShowCard();
+  }
+}
+
+bool CardRun::jump(const QString &text) {
+  const double v = vbVal(text);
+  if (v < 1 || v > count()) return false;
+  // A fraction is rounded as an integer card number takes it (half to even).
+  c_ = static_cast<int>(std::nearbyint(v));
+  ShowCard();
+  return true;
+}
+
+void CardRun::toggleSlide(const QString &txtslide) {
+  txtslide_ = txtslide;
+  if (running_) {
+    stopShow();
+    return;
+  }
+  const double s = vbVal(txtslide);
+  if (s == 0) return;
+  if (s >= 1 && s <= kMaxSeconds)
+    intervalMs_ = static_cast<int>(std::lround(s * 1000.0));
+  else
+    txtslide_ = QString::number(intervalMs_ / 1000.0);
+  running_ = true;
+}
+
+bool CardRun::tick() {
+  if (!running_) return true;
+  if (c_ < count()) {
+    ++c_;
+    ShowCard();
+    return true;
+  }
+  if (repeat_ && count() > 0) {
+    c_ = 1;
+    ShowCard();
+    return true;
+  }
+  stopShow();
+  return false;
+}
+
+void CardRun::stopShow() { running_ = false; }

@@ -1,0 +1,245 @@
+#include "tandril/views/cards/cardwindow.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+#include "common/widgets/messagebox.h"
+#include "tandril/data/settings.h"
+#include "tandril/data/workspace.h"
+
+namespace {
+
+// Window geometry is given in twips; 15 twips make one device-independent pixel.
+constexpr int twips(int value) { return value / 15; }
+
+constexpr int kSplitterHeight = 6;
+const int kStripBottomGap = twips(250);
+
+// What a window without a media module gets: an empty pane and no voice.
+class NoMedia : public StudyMedia {
+ public:
+  QWidget *pane() override { return new QWidget; }
+  void getMultimedia(const QString &, const QString &) override {}
+  void SpeakWord(int, const QString &) override {}
+  void speakText(const QString &) override {}
+  void stop() override {}
+};
+
+QString shownLines(QString text) { return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
+
+}  // namespace
+
+const QString frmcard::kTitle = QStringLiteral("오르반 탄드릴 암기카드");
+
+QWidget *makeFlashCards(const StudyContext &context) { return new frmcard(context); }
+
+frmcard::frmcard(const StudyContext &context, RandomSource random, QWidget *parent)
+    : QWidget(parent), context_(context) {
+  setObjectName(QStringLiteral("frmcard"));
+  setWindowTitle(kTitle);
+  setAttribute(Qt::WA_DeleteOnClose);
+
+  const OptionValues options = context_.settings ? context_.settings->values : OptionValues{};
+  multimedia_ = OptionValues::on(options.UseMultimedia);
+
+  labcard_ = new QLabel(this);
+  labcard_->setObjectName(QStringLiteral("labcard"));
+  labcard_->setTextFormat(Qt::PlainText);
+  labcard_->setAlignment(Qt::AlignCenter);
+  labcard_->setWordWrap(true);
+  QFont cardFont(options.FontName.isEmpty() ? QStringLiteral("Arial") : options.FontName);
+  cardFont.setPointSize(std::max(1, 2 * options.fontSize()));
+  labcard_->setFont(cardFont);
+
+  lne_ = new QWidget(this);
+  lne_->setObjectName(QStringLiteral("lne"));
+  lne_->setCursor(Qt::SplitVCursor);
+  lne_->setAutoFillBackground(true);
+  lne_->setBackgroundRole(QPalette::Mid);
+  lne_->installEventFilter(this);
+
+  pic_left_ = new QWidget(this);
+  pic_left_->setObjectName(QStringLiteral("pic_left"));
+  auto *paneLayout = new QVBoxLayout(pic_left_);
+  paneLayout->setContentsMargins(0, 0, 0, 0);
+  if (context_.media) media_ = context_.media(this);
+  if (!media_) media_ = std::make_unique<NoMedia>();
+  if (QWidget *pane = media_->pane()) paneLayout->addWidget(pane);
+
+  picdown_ = new QWidget(this);
+  picdown_->setObjectName(QStringLiteral("picdown"));
+  auto *strip = new QHBoxLayout(picdown_);
+  strip->setContentsMargins(4, 4, 4, 4);
+  cmdback_ = new QPushButton(QStringLiteral("이전"), picdown_);
+  cmdback_->setObjectName(QStringLiteral("cmdback"));
+  cmdnext_ = new QPushButton(QStringLiteral("다음"), picdown_);
+  cmdnext_->setObjectName(QStringLiteral("cmdnext"));
+  txtnowslide_ = new QLineEdit(picdown_);
+  txtnowslide_->setObjectName(QStringLiteral("txtnowslide"));
+  txtnowslide_->setAlignment(Qt::AlignRight);
+  labnum_ = new QLabel(picdown_);
+  labnum_->setObjectName(QStringLiteral("labnum"));
+  txtslide_ = new QLineEdit(picdown_);
+  txtslide_->setObjectName(QStringLiteral("txtslide"));
+  txtslide_->setAlignment(Qt::AlignRight);
+  Label1_ = new QLabel(QStringLiteral("초 간격"), picdown_);
+  Label1_->setObjectName(QStringLiteral("Label1"));
+  cmdsetslide_ = new QPushButton(CardRun::kStart, picdown_);
+  cmdsetslide_->setObjectName(QStringLiteral("cmdsetslide"));
+  chkrepeat_ = new QCheckBox(QStringLiteral("반복"), picdown_);
+  chkrepeat_->setObjectName(QStringLiteral("chkrepeat"));
+  const int fieldWidth = fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12;
+  txtnowslide_->setFixedWidth(fieldWidth);
+  txtslide_->setFixedWidth(fieldWidth);
+  // Wide enough for either caption, so the strip keeps its place when it changes.
+  cmdsetslide_->setMinimumWidth(
+      std::max(fontMetrics().horizontalAdvance(CardRun::kStart), fontMetrics().horizontalAdvance(CardRun::kStop)) + 24);
+  strip->addWidget(cmdback_);
+  strip->addWidget(cmdnext_);
+  strip->addSpacing(12);
+  strip->addWidget(txtnowslide_);
+  strip->addWidget(labnum_);
+  strip->addSpacing(12);
+  strip->addWidget(txtslide_);
+  strip->addWidget(Label1_);
+  strip->addWidget(cmdsetslide_);
+  strip->addWidget(chkrepeat_);
+
+  tmrslide_ = new QTimer(this);
+  tmrslide_->setObjectName(QStringLiteral("tmrslide"));
+
+  connect(cmdback_, &QPushButton::clicked, this, [this] {
+    run_.back();
+    showCardState();
+  });
+  connect(cmdnext_, &QPushButton::clicked, this, [this] {
+    run_.next();
+    showCardState();
+  });
+  connect(txtnowslide_, &QLineEdit::returnPressed, this, [this] {
+    if (run_.jump(txtnowslide_->text())) showCardState();
+  });
+  connect(cmdsetslide_, &QPushButton::clicked, this, [this] {
+    run_.toggleSlide(txtslide_->text());
+    txtslide_->setText(run_.txtslide());
+    showSlideState();
+  });
+  connect(chkrepeat_, &QCheckBox::toggled, this, [this](bool on) { run_.setRepeat(on); });
+  connect(tmrslide_, &QTimer::timeout, this, &frmcard::tmrslide_Timer);
+
+  run_.speak = [this](const QString &text) { media_->speakText(text); };
+  run_.getMultimedia = [this](const QString &word, const QString &folder) { media_->getMultimedia(word, folder); };
+
+  txtslide_->setText(run_.txtslide());
+  lne_->setVisible(multimedia_);
+  pic_left_->setVisible(multimedia_);
+  resize(multimedia_ ? QSize(800, 640) : QSize(720, 480));
+  // With media the card starts on the upper part; without, it takes the whole area.
+  lneTop_ = multimedia_ ? stripTop() * 2 / 5 : lowestSplitterTop();
+
+  if (context_.workspace) run_.open(context_.workspace->table(), options, random);
+  labnum_->setText(run_.labnum());
+  showCardState();
+  showSlideState();
+}
+
+frmcard::~frmcard() = default;
+
+void frmcard::showCardState() {
+  if (run_.shown() == shownCard_) return;
+  shownCard_ = run_.shown();
+  labcard_->setText(shownLines(run_.labcard()));
+  txtnowslide_->setText(run_.txtnowslide());
+  labnum_->setText(run_.labnum());
+}
+
+void frmcard::showSlideState() {
+  cmdsetslide_->setText(run_.cmdsetslide());
+  txtnowslide_->setReadOnly(run_.fieldsLocked());
+  txtslide_->setReadOnly(run_.fieldsLocked());
+  // A show with interval 0 stands still: the timer is not started at all.
+  if (run_.running() && run_.intervalMs() > 0) {
+    if (!tmrslide_->isActive() || tmrslide_->interval() != run_.intervalMs()) tmrslide_->start(run_.intervalMs());
+  } else {
+    tmrslide_->stop();
+  }
+}
+
+void frmcard::tmrslide_Timer() {
+  const bool goesOn = run_.tick();
+  showCardState();
+  showSlideState();
+  if (!goesOn) ui::message(this, CardRun::kSlideEnd, QStringLiteral("알림"), ui::Icon::Information);
+}
+
+int frmcard::stripTop() const { return height() - picdown_->sizeHint().height() - kStripBottomGap; }
+
+int frmcard::lowestSplitterTop() const { return stripTop() - kSplitterHeight; }
+
+void frmcard::relayout() {
+  const QSize strip = picdown_->sizeHint();
+  const int top = stripTop();
+  picdown_->setGeometry((width() - strip.width()) / 2, top, strip.width(), strip.height());
+  if (!multimedia_) lneTop_ = lowestSplitterTop();
+  lne_->setGeometry(0, lneTop_, width(), kSplitterHeight);
+  labcard_->setGeometry(0, 0, width(), std::max(0, lneTop_));
+  const int paneTop = lneTop_ + kSplitterHeight;
+  pic_left_->setGeometry(0, paneTop, width(), std::max(0, top - paneTop));
+}
+
+void frmcard::resizeEvent(QResizeEvent *event) {
+  QWidget::resizeEvent(event);
+  if (!dragging_) lneTop_ = std::clamp(lneTop_, 0, std::max(0, lowestSplitterTop()));
+  relayout();
+}
+
+bool frmcard::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == lne_ && multimedia_) {
+    switch (event->type()) {
+      case QEvent::MouseButtonPress: {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        dragging_ = true;
+        dragStartY_ = qRound(mouse->globalPosition().y());
+        dragStartTop_ = lneTop_;
+        return true;
+      }
+      case QEvent::MouseMove:
+        if (dragging_) {
+          auto *mouse = static_cast<QMouseEvent *>(event);
+          lneTop_ = dragStartTop_ + qRound(mouse->globalPosition().y()) - dragStartY_;
+          relayout();
+        }
+        return true;
+      case QEvent::MouseButtonRelease:
+        if (dragging_) {
+          if (lneTop_ < 0)
+            lneTop_ = 0;
+          else if (lneTop_ > lowestSplitterTop())
+            lneTop_ = lowestSplitterTop();
+          dragging_ = false;
+          relayout();
+        }
+        return true;
+      default: break;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void frmcard::closeEvent(QCloseEvent *event) {
+  QWidget::closeEvent(event);
+  if (!event->isAccepted() || closed_) return;
+  closed_ = true;
+  tmrslide_->stop();
+  media_->stop();
+  if (context_.showMainWindow) context_.showMainWindow(-1);
+}
