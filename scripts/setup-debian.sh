@@ -9,6 +9,7 @@ packages=(
   qt6-webengine-dev qt6-multimedia-dev qt6-speech-dev qt6-svg-dev
   qt6-speech-flite-plugin qt6-speech-speechd-plugin
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
+  gstreamer1.0-plugins-bad gstreamer1.0-plugins-ugly gstreamer1.0-libav
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-cjk xvfb xauth
   ffmpeg

@@ -5,7 +5,6 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QLabel>
-#include <QLibraryInfo>
 #include <QMediaPlayer>
 #include <QResizeEvent>
 #include <QStackedLayout>
@@ -13,10 +12,9 @@
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
-#include <unistd.h>
-
 #include "common/textfile.h"
 #include "common/wordbook.h"
+#include "tandril/net/widgets/webengine.h"
 
 namespace media {
 
@@ -25,23 +23,6 @@ namespace {
 // Plain text pages are decoded as the suite reads every text file (UTF-8 or
 // code page 949) instead of leaving the encoding to the browser's guess.
 constexpr qint64 kMaxDecodedText = 1024 * 1024;
-
-// The browser engine refuses to start sandboxed for root; run that way
-// without the sandbox rather than ending the program.
-void prepareWebEngine() {
-  if (geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
-    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-}
-
-// The FFmpeg backend plays every kind of file a word book may carry (MP3,
-// WAV, AVI, MPEG, ASF); GStreamer often lacks the decoders. A backend named
-// in the environment is kept.
-void prepareMultimedia() {
-  if (!qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND")) return;
-  const QString plugin =
-      QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/multimedia/libffmpegmediaplugin.so");
-  if (QFileInfo::exists(plugin)) qputenv("QT_MEDIA_BACKEND", "ffmpeg");
-}
 
 QUrl urlOf(const QString &address) {
   return isWebAddress(address) ? QUrl(address, QUrl::TolerantMode) : QUrl::fromLocalFile(address);
@@ -128,7 +109,7 @@ void MediaPane::showPage(const QString &address) {
 
 void MediaPane::ensureWebView() {
   if (wb_) return;
-  prepareWebEngine();
+  net::prepareWebEngine();
   wb_ = new QWebEngineView(this);
   wb_->setObjectName(QStringLiteral("wb"));
   connect(wb_, &QWebEngineView::loadFinished, this, [this] { Q_EMIT pageLoaded(); });
@@ -137,7 +118,6 @@ void MediaPane::ensureWebView() {
 
 void MediaPane::ensurePlayer() {
   if (player_) return;
-  prepareMultimedia();
   wmv_ = new QWidget(this);
   wmv_->setObjectName(QStringLiteral("wmv"));
   wmvStack_ = new QStackedLayout(wmv_);

@@ -1,0 +1,92 @@
+// The sharing network's list and web panels as the main window embeds them.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QWebEngineView>
+
+#include "autotests/net/waituntil.h"
+#include "common/widgets/userbt.h"
+#include "tandril/data/workspace.h"
+#include "tandril/net/internet.h"
+#include "tandril/net/widgets/networkpanels.h"
+
+namespace {
+
+class NetworkPanels : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    QDir().mkpath(paths.folder);
+    settings.LoadSetting();
+    settings.SetFirstSetting();
+    ws.setFetcher([this](const QString &address, std::function<void(const QByteArray &)> done) {
+      fetched << address;
+      done("apple\r\n사과");
+    });
+  }
+  QTemporaryDir dir;
+  SettingsPaths paths = SettingsPaths::inDocuments(dir.path());
+  Settings settings{paths};
+  Workspace ws{&settings};
+  QStringList fetched;
+  net::NetworkBrowser browser{[](const QString &, std::function<void(const QByteArray &)> done) {
+    done("wordfile$고등 영단어$1과$http://h/1.txt$2과$http://h/2.txt");
+  }};
+};
+
+TEST_F(NetworkPanels, TheListOpensTheSelectedEntry) {
+  net::NetworkListPanel panel(&browser, &ws);
+  auto *list = panel.findChild<QListWidget *>("net_list");
+  auto *title = panel.findChild<QLabel *>("labbookname");
+  ASSERT_TRUE(list && title && panel.findChild<userbt *>("net_cmdadd") && panel.findChild<QLabel *>("Label19"));
+  EXPECT_EQ(title->text(), QStringLiteral("브리샤 네트워크 인터넷 단어장"));
+  browser.onPageLoaded("http://h/list");
+  EXPECT_EQ(title->text(), QStringLiteral("고등 영단어"));
+  ASSERT_EQ(list->count(), 2);
+  list->setCurrentRow(1);
+  panel.addFromNetwork();
+  ASSERT_EQ(ws.rows().size(), 1);
+  EXPECT_EQ(ws.rows()[0].displayText, QStringLiteral("[브리샤 네트워크] 2과"));
+  EXPECT_EQ(ws.rows()[0].source, QStringLiteral("http://h/2.txt"));
+  EXPECT_EQ(ws.rows()[0].icon, int(OpenedWordBook::AddressIcon));
+  EXPECT_EQ(fetched, QStringList{"http://h/2.txt"});
+  EXPECT_EQ(ws.table().count(), 1);
+}
+
+TEST_F(NetworkPanels, NoSelectionIsAnError) {
+  QWidget window;
+  auto *panel = new net::NetworkListPanel(&browser, &ws, &window);
+  window.show();
+  browser.onPageLoaded("http://h/list");
+  panel->findChild<QListWidget *>("net_list")->clearSelection();
+  panel->addFromNetwork();
+  QMessageBox *box = nullptr;
+  ASSERT_TRUE(waitUntil([&] { return (box = window.findChild<QMessageBox *>()) != nullptr; }));
+  EXPECT_EQ(box->text(), QStringLiteral("오류"));
+  EXPECT_EQ(box->windowTitle(), QStringLiteral("오류"));
+  EXPECT_TRUE(ws.rows().isEmpty());
+}
+
+TEST_F(NetworkPanels, TheWebViewIsMadeWhenFirstShown) {
+  QWidget window;
+  auto *panel = new net::WebPanel(&browser, &window);
+  panel->hide();
+  window.show();
+  panel->navigate("about:blank");
+  EXPECT_EQ(panel->wb(), nullptr);
+  panel->navigate("http://127.0.0.1:1/start");
+  panel->show();
+  ASSERT_NE(panel->wb(), nullptr);
+  EXPECT_EQ(panel->wb()->url(), QUrl("http://127.0.0.1:1/start"));
+  auto *back = panel->findChild<QWidget *>("wbnavi_0");
+  ASSERT_NE(back, nullptr);
+  EXPECT_FALSE(back->isVisibleTo(panel));
+  panel->setNavigationVisible(true);
+  EXPECT_TRUE(back->isVisibleTo(panel));
+}
+
+}  // namespace
