@@ -937,7 +937,10 @@ QWidget *frmmain::openStudy(StudyKind kind) {
   window->setAttribute(Qt::WA_DeleteOnClose);
   windows_[k] = window;
   if (hidesMainWindow(kind)) {
-    connect(window, &QObject::destroyed, this, [this] { QTimer::singleShot(0, this, &frmmain::studyClosed); });
+    connect(window, &QObject::destroyed, this, [this, k] {
+      windows_[k] = nullptr;
+      studyClosed();
+    });
   } else if (isVisible()) {
     // Beside the main window, where the screen allows.
     const QRect screen = this->screen() ? this->screen()->availableGeometry() : QRect();

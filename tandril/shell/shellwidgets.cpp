@@ -41,7 +41,8 @@ void ClickLabel::mousePressEvent(QMouseEvent *event) {
 void ClickLabel::mouseMoveEvent(QMouseEvent *event) {
   if (dragging_ && (event->buttons() & Qt::LeftButton)) window()->move(event->globalPosition().toPoint() - grab_);
   Q_EMIT hovered();
-  QLabel::mouseMoveEvent(event);
+  // Taken here, so that the picture under the label does not see the move too.
+  event->accept();
 }
 
 void ClickLabel::mouseReleaseEvent(QMouseEvent *event) {
