@@ -4,6 +4,8 @@
 #include <QApplication>
 
 int main(int argc, char **argv) {
+  if (qEnvironmentVariableIsEmpty("SUITE_BIN_DIR")) qputenv("SUITE_BIN_DIR", SUITE_BIN_DIR_DEFAULT);
+  if (qEnvironmentVariableIsEmpty("SUITE_SOURCE_DIR")) qputenv("SUITE_SOURCE_DIR", SUITE_SOURCE_DIR_DEFAULT);
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
