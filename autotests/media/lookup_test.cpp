@@ -184,6 +184,7 @@ TEST_F(WebLookupTest, TheOrderDecidesNotTheArrival) {
   EXPECT_EQ(r->picture.value<QImage>().size(), QSize(1, 1));
   EXPECT_EQ(r->picture.value<QImage>().pixelColor(0, 0), QColor(Qt::red));
   EXPECT_TRUE(r->picturePath.startsWith(client.cacheFolder()));
+  EXPECT_TRUE(QDir(client.cacheFolder()).entryList(QDir::Files).isEmpty());
 }
 
 TEST_F(WebLookupTest, ASoundOverridesAPage) {

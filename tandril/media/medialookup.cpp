@@ -1,5 +1,6 @@
 #include "tandril/media/medialookup.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QUrl>
 
@@ -109,7 +110,11 @@ void WebLookup::start(const QString &word, const QString &folder, std::function<
     const quint64 id = access_.download(base + kPictureExtensions[i], [this, generation, i](const QString &path) {
       if (generation != generation_ || pictures_[i].state != Slot::Pending) return;
       Slot &slot = pictures_[i];
-      if (!path.isEmpty() && access_.loadPicture) slot.picture = access_.loadPicture(path);
+      if (!path.isEmpty()) {
+        if (access_.loadPicture) slot.picture = access_.loadPicture(path);
+        // The picture is in memory now; the cache keeps nothing behind.
+        QFile::remove(path);
+      }
       slot.path = path;
       slot.state = slot.picture.isValid() ? Slot::Found : Slot::Missing;
       settle();

@@ -65,7 +65,8 @@ WebAccess webAccess(net::HttpClient *client, PictureLoader loadPicture);
 // The web lookup: every download and probe runs at once, and the result is
 // settled in the order the groups and extensions are tried, so the answer
 // is the same as that of one request after another. A group stops its
-// remaining requests once its outcome is known.
+// remaining requests once its outcome is known. A downloaded picture is
+// removed from the cache as soon as it has been loaded.
 class WebLookup : public QObject {
   Q_OBJECT
  public:

@@ -41,6 +41,7 @@ MediaPane::MediaPane(QWidget *parent) : QWidget(parent), imgbox_(new QLabel(this
 MediaPane::~MediaPane() = default;
 
 QVariant MediaPane::loadPicture(const QString &path) {
+  if (!QFileInfo(path).isFile()) return {};  // the usual case, and far cheaper than a reader
   QImageReader reader(path);
   const QImage image = reader.read();
   return image.isNull() ? QVariant() : QVariant::fromValue(image);
