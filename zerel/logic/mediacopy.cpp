@@ -1,6 +1,8 @@
 #include "zerel/logic/mediacopy.h"
 
-#include <QByteArray>
+#include <QFileInfo>
+
+#include <cstdio>
 
 namespace zerel {
 
@@ -8,8 +10,14 @@ bool MediaCopy::begin(const QString &source, const QString &destination) {
   abort();
   source_.setFileName(source);
   if (!source_.open(QIODevice::ReadOnly)) return false;
-  destination_ = std::make_unique<QSaveFile>(destination);
-  if (!destination_->open(QIODevice::WriteOnly)) {
+  const QFileInfo target(destination);
+  if (target.isDir()) {
+    abort();
+    return false;
+  }
+  destination_ = destination;
+  partial_ = std::make_unique<QTemporaryFile>(target.absolutePath() + QStringLiteral("/.zerel-copy-XXXXXX"));
+  if (!partial_->open()) {
     abort();
     return false;
   }
@@ -17,24 +25,33 @@ bool MediaCopy::begin(const QString &source, const QString &destination) {
 }
 
 MediaCopy::Step MediaCopy::step(qint64 maxBytes) {
-  if (!destination_) return Step::Failed;
-  QByteArray buffer;
-  buffer.resize(qMax<qint64>(1, maxBytes));
-  const qint64 got = source_.read(buffer.data(), buffer.size());
-  if (got < 0 || (got > 0 && destination_->write(buffer.constData(), got) != got)) {
+  if (!partial_) return Step::Failed;
+  buffer_.resize(qMax<qint64>(1, maxBytes));
+  const qint64 got = source_.read(buffer_.data(), buffer_.size());
+  if (got < 0 || (got > 0 && partial_->write(buffer_.constData(), got) != got)) {
     abort();
     return Step::Failed;
   }
   if (got > 0 && !source_.atEnd()) return Step::More;
-  const bool committed = destination_->commit();
-  destination_.reset();
+
+  partial_->setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+  const QString partialName = partial_->fileName();
+  if (!partial_->flush()) {
+    abort();
+    return Step::Failed;
+  }
+  partial_->close();
+  // rename() replaces the destination in one step, which QFile::rename does not.
+  const bool placed =
+      std::rename(QFile::encodeName(partialName).constData(), QFile::encodeName(destination_).constData()) == 0;
+  if (placed) partial_->setAutoRemove(false);
+  partial_.reset();  // removes the temporary file when it was not placed
   source_.close();
-  return committed ? Step::Done : Step::Failed;
+  return placed ? Step::Done : Step::Failed;
 }
 
 void MediaCopy::abort() {
-  if (destination_) destination_->cancelWriting();
-  destination_.reset();
+  partial_.reset();
   source_.close();
 }
 

@@ -1,12 +1,15 @@
 #pragma once
 // Copies one media file in bounded steps, so a large video never holds the
-// window for longer than one step. The destination is replaced atomically:
-// a failed or abandoned copy leaves any previous file of that name whole, and
-// the source is only ever read.
+// window for longer than one step. The copy goes to a temporary file beside
+// the destination and is renamed over it at the end: a failed or abandoned
+// copy leaves any previous file of that name whole, and the source is only
+// ever read. (Unlike a word book, a media copy is not synced to disk first:
+// that wait could hold the window for seconds.)
 
+#include <QByteArray>
 #include <QFile>
-#include <QSaveFile>
 #include <QString>
+#include <QTemporaryFile>
 
 #include <memory>
 
@@ -22,11 +25,13 @@ class MediaCopy {
   Step step(qint64 maxBytes);
   // Drops a copy in progress; the destination is left as it was.
   void abort();
-  bool active() const { return bool(destination_); }
+  bool active() const { return bool(partial_); }
 
  private:
   QFile source_;
-  std::unique_ptr<QSaveFile> destination_;
+  QString destination_;
+  std::unique_ptr<QTemporaryFile> partial_;
+  QByteArray buffer_;
 };
 
 }  // namespace zerel
