@@ -13,7 +13,7 @@ WordTable tableOf(int n) {
   return table;
 }
 
-struct CardFixture : ::testing::Test {
+struct CardRunTest : ::testing::Test {
   void open(int n) {
     table = tableOf(n);
     run.speak = [this](const QString &text) { spoken << text; };
@@ -26,7 +26,7 @@ struct CardFixture : ::testing::Test {
   QStringList spoken, looked;
 };
 
-TEST_F(CardFixture, OpenShowsTheFirstCardAndResetsTheMarks) {
+TEST_F(CardRunTest, OpenShowsTheFirstCardAndResetsTheMarks) {
   table = tableOf(3);
   table.marks[1] = MarkRight;
   table.marks[3] = MarkWrong;
@@ -40,7 +40,7 @@ TEST_F(CardFixture, OpenShowsTheFirstCardAndResetsTheMarks) {
   EXPECT_EQ(table.marks[4], MarkWrong);
 }
 
-TEST_F(CardFixture, PagingStopsAtBothEnds) {
+TEST_F(CardRunTest, PagingStopsAtBothEnds) {
   open(3);
   run.back();
   EXPECT_EQ(run.current(), 1);
@@ -56,7 +56,7 @@ TEST_F(CardFixture, PagingStopsAtBothEnds) {
   EXPECT_TRUE(spoken.isEmpty());
 }
 
-TEST_F(CardFixture, OneEntryPagesNowhere) {
+TEST_F(CardRunTest, OneEntryPagesNowhere) {
   open(1);
   const int shown = run.shown();
   run.back();
@@ -64,7 +64,7 @@ TEST_F(CardFixture, OneEntryPagesNowhere) {
   EXPECT_EQ(run.shown(), shown);
 }
 
-TEST_F(CardFixture, JumpOnlyToACardThatExists) {
+TEST_F(CardRunTest, JumpOnlyToACardThatExists) {
   open(12);
   for (const char *text : {"0", "13", "abc", "", "-2"}) {
     EXPECT_FALSE(run.jump(QString::fromUtf8(text))) << text;
@@ -76,7 +76,7 @@ TEST_F(CardFixture, JumpOnlyToACardThatExists) {
   EXPECT_EQ(run.current(), 7);
 }
 
-TEST_F(CardFixture, SlideIntervalRules) {
+TEST_F(CardRunTest, SlideIntervalRules) {
   open(3);
   struct Case {
     const char *typed;
@@ -108,7 +108,7 @@ TEST_F(CardFixture, SlideIntervalRules) {
   }
 }
 
-TEST_F(CardFixture, ShowRunsToTheEndThenStops) {
+TEST_F(CardRunTest, ShowRunsToTheEndThenStops) {
   open(2);
   run.toggleSlide(QStringLiteral("5"));
   EXPECT_TRUE(run.tick());
@@ -119,7 +119,7 @@ TEST_F(CardFixture, ShowRunsToTheEndThenStops) {
   EXPECT_EQ(run.current(), 2);
 }
 
-TEST_F(CardFixture, OneEntryWithAndWithoutRepeat) {
+TEST_F(CardRunTest, OneEntryWithAndWithoutRepeat) {
   open(1);
   run.toggleSlide(QStringLiteral("1"));
   EXPECT_FALSE(run.tick());
@@ -136,7 +136,7 @@ TEST_F(CardFixture, OneEntryWithAndWithoutRepeat) {
   EXPECT_TRUE(run.running());
 }
 
-TEST_F(CardFixture, SpeechReadsTheMeaningWithPauses) {
+TEST_F(CardRunTest, SpeechReadsTheMeaningWithPauses) {
   options.pronunciation = true;
   open(2);
   run.next();
@@ -144,7 +144,7 @@ TEST_F(CardFixture, SpeechReadsTheMeaningWithPauses) {
   EXPECT_EQ(CardRun::speechText(QStringLiteral("a b\tc  d")), QStringLiteral("a , b\tc ,  , d"));
 }
 
-TEST_F(CardFixture, ReverseAndShuffle) {
+TEST_F(CardRunTest, ReverseAndShuffle) {
   options.Reverse = QStringLiteral("1");
   options.Randomize = QStringLiteral("1");
   table = tableOf(4);

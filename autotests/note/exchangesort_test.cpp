@@ -52,7 +52,7 @@ QList<NoteRow> randomRows(std::mt19937 &gen, int n, int alphabet, int maxLength)
   return rows;
 }
 
-TEST(ExchangeSort, EqualsTheExchangeOnManyRandomTablesWithManyEqualWords) {
+TEST(NoteSort, EqualsTheExchangeOnManyRandomTablesWithManyEqualWords) {
   std::mt19937 gen(20240607);
   std::uniform_int_distribution<int> size(0, 90);
   for (int round = 0; round < 600; ++round) {
@@ -68,7 +68,7 @@ TEST(ExchangeSort, EqualsTheExchangeOnManyRandomTablesWithManyEqualWords) {
   }
 }
 
-TEST(ExchangeSort, FastOrderEqualsTheDirectExchangeOnLargeRankTables) {
+TEST(NoteSort, FastOrderEqualsTheDirectExchangeOnLargeRankTables) {
   std::mt19937 gen(7);
   for (int distinct : {1, 2, 3, 10, 60, 400, 3000}) {
     std::uniform_int_distribution<int> rank(0, distinct - 1);
@@ -82,7 +82,7 @@ TEST(ExchangeSort, FastOrderEqualsTheDirectExchangeOnLargeRankTables) {
   EXPECT_EQ(exchangeSortOrder(reversed), exchangeSortOrderDirect(reversed));
 }
 
-TEST(ExchangeSort, TiesComeOutInTheExchangeOrderNotTheirFirstOrder) {
+TEST(NoteSort, TiesComeOutInTheExchangeOrderNotTheirFirstOrder) {
   // "b" at 0 and 1, "a" after them: the pass for row 1 moves the first "b"
   // behind the second one.
   const QList<QString> words = {QStringLiteral("b"), QStringLiteral("b"), QStringLiteral("a")};
@@ -90,7 +90,7 @@ TEST(ExchangeSort, TiesComeOutInTheExchangeOrderNotTheirFirstOrder) {
   EXPECT_EQ(exchangeSortOrder(rankWords(words, true)), (std::vector<int>{0, 1, 2}));
 }
 
-TEST(ExchangeSort, RanksFollowCodeUnitsWithLetterCase) {
+TEST(NoteSort, RanksFollowCodeUnitsWithLetterCase) {
   const QList<QString> words = {QStringLiteral("b"), QStringLiteral("B"), QStringLiteral("가"), QStringLiteral("a"),
                                 QStringLiteral("B"), QString()};
   EXPECT_EQ(rankWords(words, false), (std::vector<int>{3, 1, 4, 2, 1, 0}));

@@ -12,7 +12,7 @@ struct LikeCase {
   bool matches;
 };
 
-TEST(LikePattern, PatternRules) {
+TEST(NoteFinder, PatternRules) {
   const LikeCase cases[] = {
       // plain words: equal only, letter case included
       {"apple", "apple", true},
@@ -72,7 +72,7 @@ TEST(LikePattern, PatternRules) {
         << '"' << c.text << "\" Like \"" << c.pattern << '"';
 }
 
-TEST(LikePattern, ASurrogatePairIsOneCharacter) {
+TEST(NoteFinder, ASurrogatePairIsOneCharacter) {
   const QString emoji = QString::fromUtf8("😀");
   EXPECT_TRUE(likeMatch(emoji, QStringLiteral("?")));
   EXPECT_TRUE(likeMatch(QStringLiteral("a") + emoji + QStringLiteral("b"), QStringLiteral("a?b")));

@@ -1,0 +1,284 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QWheelEvent>
+
+#include "autotests/cards/studyfixture.h"
+#include "autotests/support/testsupport.h"
+#include "common/textfile.h"
+#include "tandril/views/clip/frmclip.h"
+#include "tandril/views/note/notewindow.h"
+
+namespace {
+
+struct NoteWindowTest : ::testing::Test, StudyFixture {
+  static void SetUpTestSuite() {
+    // The web engine refuses to start as root with its sandbox on, as on CI machines.
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+  }
+  frmnote *open() {
+    auto *w = static_cast<frmnote *>(makeNoteViewer(context()));
+    w->show();
+    return w;
+  }
+  template <typename T = QWidget>
+  static T *child(QWidget *w, const QString &name) {
+    T *c = w->findChild<T *>(name);
+    EXPECT_NE(c, nullptr) << name.toStdString();
+    return c;
+  }
+  static QLabel *word(QWidget *w, int k) { return child<QLabel>(w, QStringLiteral("xword%1").arg(k)); }
+  static QLabel *meaning(QWidget *w, int k) { return child<QLabel>(w, QStringLiteral("xmeaning%1").arg(k)); }
+  static QString number(QWidget *w, int k) { return child<QLabel>(w, QStringLiteral("xnum%1").arg(k))->text(); }
+  static void click(QWidget *w, const char *name) {
+    QTest::mouseClick(child<QPushButton>(w, QString::fromLatin1(name)), Qt::LeftButton);
+  }
+  static QColor colour(QLabel *label) { return label->palette().color(QPalette::WindowText); }
+  static void wheel(QWidget *target, int delta) {
+    const QPointF at(5, 5);
+    QWheelEvent event(at, target->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(target, &event);
+  }
+  // The message box on screen, if any (closed ones wait for their deletion).
+  static QMessageBox *takeMessage(QWidget *w) {
+    for (QMessageBox *box : w->findChildren<QMessageBox *>())
+      if (box->isVisible()) return box;
+    return nullptr;
+  }
+};
+
+TEST_F(NoteWindowTest, AShortBookFreshlyOpenedIsOnePageAllRed) {
+  openNumbered(5);
+  frmnote *w = open();
+  EXPECT_EQ(w->windowTitle(), QStringLiteral("오르반 탄드릴 단어장"));
+  auto *vscroll = child<QScrollBar>(w, QStringLiteral("vscroll"));
+  EXPECT_EQ(vscroll->maximum(), 0);
+  EXPECT_EQ(word(w, 0)->text(), QStringLiteral("w1"));
+  EXPECT_EQ(meaning(w, 4)->text(), QStringLiteral("뜻 5"));
+  for (int k = 5; k < 8; ++k) {
+    EXPECT_TRUE(word(w, k)->text().isEmpty());
+    EXPECT_TRUE(meaning(w, k)->text().isEmpty());
+  }
+  for (int k = 0; k < 5; ++k) EXPECT_EQ(colour(word(w, k)), QColor(255, 0, 0));
+  EXPECT_EQ(workspace.table().marks[3], MarkWrong);
+
+  click(w, "cmdright");
+  EXPECT_TRUE(word(w, 0)->text().isEmpty());
+  click(w, "command3");
+  EXPECT_EQ(word(w, 0)->text(), QStringLiteral("w1"));
+
+  w->close();
+  EXPECT_EQ(mainWindowShown, (QList<int>{2}));
+}
+
+TEST_F(NoteWindowTest, PagesScrollBarAndWheel) {
+  openNumbered(20);
+  frmnote *w = open();
+  auto *vscroll = child<QScrollBar>(w, QStringLiteral("vscroll"));
+  EXPECT_EQ(vscroll->maximum(), 12);
+  vscroll->setValue(12);
+  EXPECT_EQ(number(w, 0), QStringLiteral("13"));
+  EXPECT_EQ(word(w, 7)->text(), QStringLiteral("w20"));
+  click(w, "cmdforward");
+  EXPECT_EQ(vscroll->value(), 12);
+  click(w, "cmdbackward");
+  EXPECT_EQ(vscroll->value(), 4);
+  EXPECT_EQ(number(w, 0), QStringLiteral("5"));
+  click(w, "cmdbackward");
+  EXPECT_EQ(vscroll->value(), 0);
+
+  // One row per notch, over a row or over the scroll bar alike; nothing past the top.
+  wheel(word(w, 2), -120);
+  EXPECT_EQ(vscroll->value(), 1);
+  wheel(vscroll, -120);
+  EXPECT_EQ(vscroll->value(), 2);
+  wheel(w, 120);
+  wheel(w, 120);
+  wheel(w, 120);
+  EXPECT_EQ(vscroll->value(), 0);
+  EXPECT_EQ(word(w, 0)->text(), QStringLiteral("w1"));
+  w->close();
+}
+
+TEST_F(NoteWindowTest, FindShowsTheRowLastOnThePage) {
+  openNumbered(40);
+  frmnote *w = open();
+  auto *text1 = child<QLineEdit>(w, QStringLiteral("Text1"));
+  text1->setText(QStringLiteral("w30"));
+  QTest::keyClick(text1, Qt::Key_Return);
+  EXPECT_EQ(number(w, 0), QStringLiteral("23"));
+  EXPECT_EQ(word(w, 7)->text(), QStringLiteral("w30"));
+  EXPECT_TRUE(text1->text().isEmpty());
+
+  text1->setText(QStringLiteral("W5"));  // letter case differs: no match, the page stays
+  click(w, "cmdfind");
+  EXPECT_EQ(number(w, 0), QStringLiteral("23"));
+  EXPECT_TRUE(text1->text().isEmpty());
+  w->close();
+}
+
+TEST_F(NoteWindowTest, ListOperationsAfterATest) {
+  openBook({"b", "뜻b", "c", "뜻c", "a", "뜻a", "d", "뜻d"});
+  workspace.table().marks[2] = MarkRight;  // "c" answered right, "d" wrong, the rest untested
+  workspace.table().marks[4] = MarkWrong;
+  frmnote *w = open();
+  EXPECT_EQ(colour(word(w, 1)), QColor(0, 0, 255));
+  EXPECT_EQ(colour(word(w, 0)), QColor(255, 0, 0));
+
+  click(w, "cmdwrong");
+  EXPECT_EQ((QStringList{word(w, 0)->text(), word(w, 1)->text(), word(w, 2)->text(), word(w, 3)->text()}),
+            (QStringList{"b", "a", "d", ""}));
+  click(w, "Command2");
+  EXPECT_EQ((QStringList{word(w, 0)->text(), word(w, 1)->text(), word(w, 2)->text()}), (QStringList{"a", "b", "d"}));
+  click(w, "command3");
+  click(w, "Command1");
+  EXPECT_EQ((QStringList{word(w, 0)->text(), word(w, 1)->text(), word(w, 2)->text(), word(w, 3)->text()}),
+            (QStringList{"d", "c", "b", "a"}));
+  EXPECT_EQ(colour(word(w, 1)), QColor(0, 0, 255));  // the mark went with its row
+  EXPECT_EQ(meaning(w, 1)->text(), QStringLiteral("뜻c"));
+
+  click(w, "cmdrev");
+  EXPECT_EQ(word(w, 0)->text(), QStringLiteral("뜻d"));
+  EXPECT_EQ(meaning(w, 0)->text(), QStringLiteral("d"));
+  click(w, "cmdrev");
+  EXPECT_EQ(word(w, 0)->text(), QStringLiteral("d"));
+  w->close();
+}
+
+TEST_F(NoteWindowTest, FontsAndColoursFromTheDetailValues) {
+  openNumbered(3);
+  settings.detail.WordFontname = QStringLiteral("DejaVu Serif");
+  settings.detail.WordFontsize = QStringLiteral("17");
+  settings.detail.MeaningFontsize = QStringLiteral("11");
+  settings.detail.MeaningForecolor = QStringLiteral("&H00102030&");
+  settings.values.Reverse = QStringLiteral("1");
+  frmnote *w = open();
+  EXPECT_EQ(word(w, 0)->font().family(), QStringLiteral("DejaVu Serif"));
+  EXPECT_EQ(word(w, 0)->font().pointSize(), 17);
+  EXPECT_EQ(meaning(w, 7)->font().pointSize(), 11);
+  EXPECT_EQ(colour(meaning(w, 0)), QColor(0x30, 0x20, 0x10));
+  EXPECT_EQ(word(w, 0)->text(), QStringLiteral("뜻 1"));  // Reverse: the meaning first
+  // Eight rows fit, each with room for its two lines.
+  for (int k = 0; k < 8; ++k) {
+    QWidget *box = child(w, QStringLiteral("xbox%1").arg(k));
+    EXPECT_LE(box->geometry().bottom(), child(w, QStringLiteral("picbox"))->height()) << k;
+    EXPECT_GE(word(w, k)->height(), word(w, k)->fontMetrics().height()) << k;
+    EXPECT_LE(meaning(w, k)->geometry().bottom(), box->height()) << k;
+  }
+  w->close();
+}
+
+TEST_F(NoteWindowTest, DictionaryViewIsMadeAtTheFirstLookup) {
+  openNumbered(3);
+  settings.values.Dictionary = QStringLiteral("http://127.0.0.1:9/search?query=");
+  frmnote *w = open();
+  EXPECT_EQ(w->webView(), nullptr);
+  w->selectRow(1);
+  auto *menu = child<QMenu>(w, QStringLiteral("mnupopup"));
+  EXPECT_TRUE(menu->isVisible());
+  menu->close();
+  child<QAction>(w, QStringLiteral("mnudic"))->trigger();
+  ASSERT_NE(w->webView(), nullptr);
+  EXPECT_EQ(w->dictionaryAddress(), QStringLiteral("http://127.0.0.1:9/search?query=w2"));
+  EXPECT_TRUE(w->webView()->isVisible());
+  EXPECT_TRUE(child(w, QStringLiteral("picweb"))->isVisible());
+  EXPECT_FALSE(child(w, QStringLiteral("picnormal"))->isVisible());
+  EXPECT_FALSE(child(w, QStringLiteral("vscroll"))->isVisible());
+  EXPECT_EQ(w->webView()->geometry(), child(w, QStringLiteral("picbox"))->rect().intersected(w->webView()->geometry()));
+
+  // The page buttons still move the hidden list; going back shows it as it is.
+  click(w, "cmdtonote");
+  EXPECT_FALSE(w->webView()->isVisible());
+  EXPECT_TRUE(child(w, QStringLiteral("picnormal"))->isVisible());
+  EXPECT_EQ(word(w, 0)->text(), QStringLiteral("w1"));
+
+  // A blank row looks up the bare query address.
+  QWidget *view = w->webView();
+  w->selectRow(6);
+  child<QMenu>(w, QStringLiteral("mnupopup"))->close();
+  child<QAction>(w, QStringLiteral("mnudic"))->trigger();
+  EXPECT_EQ(w->dictionaryAddress(), QStringLiteral("http://127.0.0.1:9/search?query="));
+  EXPECT_EQ(w->webView(), view);  // the same view again
+  w->close();
+}
+
+TEST_F(NoteWindowTest, ClipAddsTheShownTextsToTheClipNote) {
+  openNumbered(3);
+  testsupport::writeBytes(paths.noteFile, QByteArray());
+  QPointer<QWidget> clipWindow;
+  openWindow = [&](StudyKind kind) -> QWidget * {
+    if (kind != StudyKind::ClipNote) return nullptr;
+    if (!clipWindow) clipWindow = makeClipNote(context());
+    clipWindow->show();
+    return clipWindow;
+  };
+  frmnote *w = open();
+  w->selectRow(2);
+  child<QMenu>(w, QStringLiteral("mnupopup"))->close();
+  child<QAction>(w, QStringLiteral("mnuclip"))->trigger();
+  click(w, "cmdrev");
+  w->selectRow(0);
+  child<QMenu>(w, QStringLiteral("mnupopup"))->close();
+  child<QAction>(w, QStringLiteral("mnuclip"))->trigger();
+
+  ASSERT_TRUE(clipWindow);
+  const QList<ClipRow> rows = static_cast<frmclip *>(clipWindow.data())->note().rows();
+  EXPECT_EQ(rows, (QList<ClipRow>{{"w3", "뜻 3"}, {"뜻 1", "w1"}}));
+  EXPECT_EQ(textfile::readLines(paths.noteFile).lines, (QStringList{"w3", "뜻 3", "뜻 1", "w1"}));
+  EXPECT_EQ(opened, (QList<StudyKind>{StudyKind::ClipNote, StudyKind::ClipNote}));
+  w->close();
+  clipWindow->close();
+}
+
+TEST_F(NoteWindowTest, ChangeDictionarySavesTheAddressAtOnce) {
+  openNumbered(2);
+  frmnote *w = open();
+  auto answer = [&](const QString &text, bool accept) {
+    click(w, "cmddicurl");
+    auto *input = w->findChild<QInputDialog *>(QStringLiteral("suiteInputBox"));
+    ASSERT_NE(input, nullptr);
+    EXPECT_EQ(input->windowTitle(), QStringLiteral("사전 변경"));
+    EXPECT_EQ(input->labelText(), QStringLiteral("새로운 사전의 쿼리 주소를 입력해 주세요."));
+    EXPECT_EQ(input->textValue(), settings.values.Dictionary);
+    input->setObjectName(QString());
+    input->setTextValue(text);
+    accept ? input->accept() : input->reject();
+  };
+
+  answer(QStringLiteral("https://dict.example/?q="), true);
+  QMessageBox *box = takeMessage(w);
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->text(), QStringLiteral("변경되었습니다."));
+  EXPECT_EQ(box->windowTitle(), QStringLiteral("완료"));
+  box->close();
+  EXPECT_EQ(settings.values.Dictionary, QStringLiteral("https://dict.example/?q="));
+  EXPECT_EQ(textfile::readLines(paths.dicurlFile).lines.value(0), QStringLiteral("https://dict.example/?q="));
+
+  answer(QString(), true);  // empty: nothing changes, nothing is said
+  answer(QStringLiteral("http://other/?q="), false);
+  EXPECT_EQ(takeMessage(w), nullptr);
+  EXPECT_EQ(settings.values.Dictionary, QStringLiteral("https://dict.example/?q="));
+
+  // A settings folder that cannot take the file: the error, not the success.
+  QFile::remove(paths.dicurlFile);
+  QDir().mkpath(paths.dicurlFile);
+  answer(QStringLiteral("http://third/?q="), true);
+  box = takeMessage(w);
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->text(), QStringLiteral("오류가 발생하였습니다."));
+  EXPECT_EQ(box->windowTitle(), QStringLiteral("오류"));
+  box->close();
+  w->close();
+}
+
+}  // namespace
