@@ -392,7 +392,7 @@ void frmnote::relayout() {
   picbox_->setGeometry(0, barHeight, listWidth, listHeight);
   const int scrollWidth = vscroll_->sizeHint().width();
   vscroll_->setGeometry(listWidth - scrollWidth - twips(60), 0, scrollWidth, std::max(0, listHeight - twips(60)));
-  if (QWidget *view = webView()) view->setGeometry(0, 0, width(), listHeight);
+  if (QWidget *view = webView()) view->setGeometry(0, 0, listWidth, listHeight);
 
   // The rows share the list height; each keeps room for its two lines.
   const int wordHeight = lineHeight(xword_[0]->font());
