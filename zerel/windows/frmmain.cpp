@@ -8,10 +8,12 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTime>
@@ -185,7 +187,8 @@ frmmain::frmmain(const QString &settingsFile, const QString &documents, QWidget 
           });
 
   updatePanels();
-  resize(1180, 800);
+  const QRect screen = this->screen()->availableGeometry();
+  resize(qMin(1280, screen.width() * 95 / 100), qMin(940, screen.height() * 92 / 100));
 }
 
 void frmmain::start() {
@@ -194,11 +197,19 @@ void frmmain::start() {
   logic_.start();
 }
 
+// Children open cascaded and sized to fit the frame, so their buttons are
+// never left below the visible area.
 QMdiSubWindow *frmmain::addChild(QWidget *child) {
+  const int step = 26 * int(mdi_->subWindowList().size() % 6);
+  const QSize wanted = child->size();
   QMdiSubWindow *sub = mdi_->addSubWindow(child);
   sub->setAttribute(Qt::WA_DeleteOnClose);
-  sub->resize(child->size() + QSize(12, 36));
-  sub->show();
+  sub->show();  // laid out once shown: what is not the child is the frame
+  const QSize frame = sub->size() - child->size();
+  const QSize room = mdi_->viewport()->size();
+  const QSize size = (wanted + frame).boundedTo(room);
+  sub->resize(size.expandedTo(sub->minimumSizeHint()));
+  sub->move(qMax(0, qMin(step, room.width() - sub->width())), qMax(0, qMin(step, room.height() - sub->height())));
   return sub;
 }
 

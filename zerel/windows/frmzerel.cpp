@@ -172,7 +172,7 @@ frmzerel::frmzerel(zerel::WizardKind kind, int number, const QString &editPath, 
   logic_.setEditorOpener([](const QString &path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); });
 
   render();
-  resize(680, 540);
+  resize(660, 520);
 }
 
 void frmzerel::start() { logic_.start(); }
