@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <random>
 
 #include "tandril/views/note/likepattern.h"
 
@@ -77,6 +81,44 @@ TEST(NoteFinder, ASurrogatePairIsOneCharacter) {
   EXPECT_TRUE(likeMatch(emoji, QStringLiteral("?")));
   EXPECT_TRUE(likeMatch(QStringLiteral("a") + emoji + QStringLiteral("b"), QStringLiteral("a?b")));
   EXPECT_TRUE(likeMatch(emoji, QStringLiteral("[") + emoji + QStringLiteral("]")));
+}
+
+// A plain recursive matcher over pieces that take one character each, or any run ("*").
+bool referenceMatch(const QString &text, const QList<QString> &pieces) {
+  std::function<bool(int, int)> at = [&](int t, int p) -> bool {
+    if (p == pieces.size()) return t == text.size();
+    const QString &piece = pieces[p];
+    if (piece == QLatin1String("*")) {
+      for (int k = t; k <= text.size(); ++k)
+        if (at(k, p + 1)) return true;
+      return false;
+    }
+    if (t == text.size()) return false;
+    const QChar c = text[t];
+    bool takes;
+    if (piece == QLatin1String("?")) takes = true;
+    else if (piece == QLatin1String("#")) takes = c.isDigit();
+    else if (piece == QLatin1String("[ab]")) takes = c == u'a' || c == u'b';
+    else if (piece == QLatin1String("[!a]")) takes = c != u'a';
+    else takes = piece == QString(c);
+    return takes && at(t + 1, p + 1);
+  };
+  return at(0, 0);
+}
+
+TEST(NoteFinder, StarsBackUpLikeAFullSearch) {
+  const QStringList pieces = {"a", "b", "1", "?", "*", "#", "[ab]", "[!a]"};
+  std::mt19937 gen(11);
+  std::uniform_int_distribution<int> pick(0, static_cast<int>(pieces.size()) - 1), ch(0, 2), len(0, 7);
+  for (int round = 0; round < 20000; ++round) {
+    QList<QString> pattern;
+    for (int k = len(gen); k > 0; --k) pattern << pieces[pick(gen)];
+    QString text;
+    for (int k = len(gen); k > 0; --k) text += QStringLiteral("ab1")[ch(gen)];
+    const QString joined = pattern.join(QString());
+    ASSERT_EQ(likeMatch(text, joined), referenceMatch(text, pattern)) << '"' << text.toStdString() << "\" Like \""
+                                                                        << joined.toStdString() << '"';
+  }
 }
 
 }  // namespace
