@@ -134,6 +134,18 @@ TEST(TestRun, LastAnswerEndsWithTheCompletionMessage) {
   EXPECT_EQ(r.run.position(), 3);
 }
 
+TEST(TestRun, OpeningAgainAfterTheEndStartsAfresh) {
+  Harness r(numbered(1));
+  r.open();
+  r.answer(true);
+  ASSERT_TRUE(r.run.ended());
+  r.open();
+  EXPECT_FALSE(r.run.ended());
+  EXPECT_TRUE(r.run.endMessage().isEmpty());
+  EXPECT_TRUE(r.run.asking());
+  EXPECT_EQ(r.run.rightCount(), 0);
+}
+
 TEST(TestRun, PassingTheOnlyQuestionShowsItAgain) {
   Harness r(numbered(1));
   r.open();

@@ -334,6 +334,31 @@ TEST_F(SubjectWindow, MediaAndSpeechForEveryQuestion) {
                               QStringLiteral("speak 2 배"), "media pear " + folder, "stop"}));
 }
 
+TEST_F(SubjectWindow, SplitterSnapsAtTheEdges) {
+  open(1);
+  f.settings.values.UseMultimedia = QStringLiteral("1");
+  show();
+  auto *splitter = child(w, "pic_splitter");
+  auto *pane = child(w, "pic_left");
+  const int width = pane->parentWidget()->width();
+  auto drag = [&](int dx) {
+    const QPoint at(2, 50);
+    QTest::mousePress(splitter, Qt::LeftButton, {}, at);
+    QTest::mouseMove(splitter, at + QPoint(dx, 0));
+    QTest::mouseRelease(splitter, Qt::LeftButton, {}, at);
+  };
+  drag(-40);
+  const int left = width / 2 - 3 - 40;
+  EXPECT_EQ(splitter->x(), left);
+  EXPECT_EQ(pane->width(), left) << "the pane follows the splitter on release";
+  drag(width);  // dropped beyond the right edge
+  EXPECT_EQ(splitter->x(), width - 1000 / 15);
+  drag(-2 * width);  // beyond the left edge
+  EXPECT_EQ(splitter->x(), 0);
+  EXPECT_EQ(pane->width(), 0);
+  EXPECT_TRUE(splitter->isVisible());
+}
+
 TEST_F(SubjectWindow, WithoutMultimediaThePaneHasNoWidthAndNothingIsSpoken) {
   open(1);
   show();

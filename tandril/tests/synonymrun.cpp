@@ -38,6 +38,8 @@ void SynonymRun::open(WordTable *table, const TestOptions &options) {
 }
 
 void SynonymRun::StartTest() {
+  ended_ = false;
+  labendmsg_.clear();
   rightCount_ = wrongCount_ = totalFound_ = totalMissed_ = 0;
   position_ = 1;
   remaining_ = 0;

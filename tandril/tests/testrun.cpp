@@ -106,6 +106,8 @@ void TestRun::open(WordTable *table, const TestOptions &options) {
 void TestRun::randomizeWord() { ::randomizeWord(rows_, testCount_, random()); }
 
 void TestRun::StartTest() {
+  ended_ = false;
+  labendmsg_.clear();
   rightCount_ = wrongCount_ = passCount_ = 0;
   startClock();
   position_ = 1;
@@ -201,8 +203,6 @@ void TestRun::wrongAgain() {
   for (int i = 0; i < retestCount_; ++i) rows_[i] = again[i];
   testCount_ = retestCount_;
   randomizeWord();
-  ended_ = false;
-  labendmsg_.clear();
   StartTest();
 }
 

@@ -9,10 +9,7 @@
 
 #include "common/widgets/messagebox.h"
 #include "common/widgets/userbt.h"
-#include "tandril/data/settings.h"
 #include "tandril/tests/testrun.h"
-#include "tandril/views/clip/clipnote.h"
-#include "tandril/views/clip/frmclip.h"
 
 namespace {
 
@@ -258,18 +255,6 @@ ClickLabel::ClickLabel(const QString &text, QWidget *parent) : QLabel(text, pare
 void ClickLabel::mouseReleaseEvent(QMouseEvent *event) {
   QLabel::mouseReleaseEvent(event);
   if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) Q_EMIT clicked();
-}
-
-void clipToNote(const StudyContext &context, const QString &word, const QString &meaning) {
-  if (auto *clip = context.open ? qobject_cast<frmclip *>(context.open(StudyKind::ClipNote)) : nullptr) {
-    clip->append(word, meaning);
-    return;
-  }
-  const QString file = context.settings ? context.settings->paths().noteFile
-                                        : SettingsPaths::inDocuments(SettingsPaths::documentsFolder()).noteFile;
-  ClipNote note(file);
-  if (!note.append(word, meaning))
-    ui::message(nullptr, frmclip::kWriteFailed + QStringLiteral("\n") + file, QStringLiteral("오류"), ui::Icon::Error);
 }
 
 void connectEndPanel(EndPanel *panel, QWidget *window, TestRunBase *run, const StudyContext &context,

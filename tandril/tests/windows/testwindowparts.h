@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "tandril/host/studyhost.h"
+#include "tandril/views/clip/frmclip.h"  // clipToNote
 
 class TestRunBase;
 class userbt;
@@ -120,11 +121,6 @@ class ClickLabel : public QLabel {
  protected:
   void mouseReleaseEvent(QMouseEvent *event) override;
 };
-
-// Adds an entry to the clip note through the clip window, which the context
-// opens (or brings forward); without a clip window the entry still reaches
-// the clip note file.
-void clipToNote(const StudyContext &context, const QString &word, const QString &meaning);
 
 // What the end panel's buttons do, for every test window:
 //  0 "단어노트": opens the note viewer, sets the leaving flag, closes the window;

@@ -53,5 +53,10 @@ class frmclip : public QWidget {
   bool loadReported_ = false;
 };
 
+// Adds an entry to the clip note through the clip window, which the context
+// opens (or brings forward); without a clip window the entry still reaches
+// the clip note file. A failed write is reported.
+void clipToNote(const StudyContext &context, const QString &word, const QString &meaning);
+
 // The factory the main window registers for StudyKind::ClipNote.
 QWidget *makeClipNote(const StudyContext &context);
