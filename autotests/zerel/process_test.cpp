@@ -72,10 +72,18 @@ TEST_F(zerelTandrilStart, StartsTheRealTandrilWithTheSavedBook) {
   QObject::connect(wizard->logic(), &zerel::WizardLogic::tandrilStarted, [&](qint64 started) { pid = started; });
   wizard->findChild<QPushButton *>("Command4")->click();
   ASSERT_GT(pid, 0);
-  const QStringList args = commandLine(pid);
+  // The detached child may still be on its way into tandril when the click
+  // returns; its arguments appear once the new program is set up.
+  const QString tandril = QFileInfo(binDir() + "/tandril").canonicalFilePath();
+  const QString exe = QStringLiteral("/proc/%1/exe").arg(pid);
+  QStringList args;
+  const bool running = waitFor([&] {
+    args = commandLine(pid);
+    return QFileInfo(exe).symLinkTarget() == tandril && !args.isEmpty();
+  });
   ::kill(pid_t(pid), SIGTERM);
+  ASSERT_TRUE(running);
   ASSERT_EQ(args.size(), 2);
-  EXPECT_EQ(QFileInfo(args[0]).canonicalFilePath(), QFileInfo(binDir() + "/tandril").canonicalFilePath());
   EXPECT_EQ(args[1], book);
 }
 

@@ -3,7 +3,6 @@
 // grid, the header fields, the mode and the save in progress; the window
 // forwards clicks and keys to it, answers its questions and renders it.
 
-#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 #include <QStringList>
