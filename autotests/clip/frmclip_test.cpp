@@ -159,19 +159,19 @@ TEST_F(ClipWindow, ColourAndSizeComeFromTheDetailFile) {
 
 namespace {
 
-TEST(ClipToNote, WithoutAClipWindowTheEntryStillReachesTheFile) {
+TEST(ClipThroughContext, WithoutAClipWindowTheEntryStillReachesTheFile) {
   StudyFixture f;
   StudyContext context = f.context();
   context.open = nullptr;
-  clipToNote(context, "apple", QStringLiteral("사과"));
+  frmclip::clip(context, "apple", QStringLiteral("사과"));
   EXPECT_EQ(readBytes(f.settings.paths().noteFile), cp949(QStringLiteral("apple\r\n사과\r\n")));
 }
 
-TEST(ClipToNote, GoesThroughTheOneClipWindow) {
+TEST(ClipThroughContext, GoesThroughTheOneClipWindow) {
   StudyFixture f;
   writeBytes(f.settings.paths().noteFile, cp949(QStringLiteral("a\r\n1\r\n")));
-  clipToNote(f.context(), "b", "2");
-  clipToNote(f.context(), "c", "3");
+  frmclip::clip(f.context(), "b", "2");
+  frmclip::clip(f.context(), "c", "3");
   ASSERT_TRUE(f.clip);
   EXPECT_EQ(f.opened.size(), 2);
   EXPECT_EQ(f.clip->note().rows(), (QList<ClipRow>{{"a", "1"}, {"b", "2"}, {"c", "3"}}));

@@ -168,16 +168,16 @@ void test_subject::buildAnswerRow() {
   labstatus_->setObjectName(QStringLiteral("labstatus"));
   labcount_ = new QLabel(picdown_);
   labcount_->setObjectName(QStringLiteral("labcount"));
-  auto *pass = new ClickLabel(QStringLiteral("건너뛰기 "), picdown_);
+  auto *pass = new TestLinkLabel(QStringLiteral("건너뛰기 "), picdown_);
   pass->setObjectName(QStringLiteral("labbt0"));
-  auto *clip = new ClickLabel(QStringLiteral("클립"), picdown_);
+  auto *clip = new TestLinkLabel(QStringLiteral("클립"), picdown_);
   clip->setObjectName(QStringLiteral("labbt1"));
-  connect(pass, &ClickLabel::clicked, this, [this] {
+  connect(pass, &TestLinkLabel::clicked, this, [this] {
     run_.PassQuestion();
     render();
     txtanswer_->setFocus();
   });
-  connect(clip, &ClickLabel::clicked, this, [this] { run_.clip(); });
+  connect(clip, &TestLinkLabel::clicked, this, [this] { run_.clip(); });
 
   auto *grid = new QGridLayout(picdown_);
   grid->setContentsMargins(8, 4, 8, 4);

@@ -68,7 +68,7 @@ test_syn::test_syn(const StudyContext &context, QWidget *parent)
   labstatus_->setWordWrap(true);
   labcount_ = new QLabel(piccenter_);
   labcount_->setObjectName(QStringLiteral("labcount"));
-  auto *clip = new ClickLabel(QStringLiteral("클립"), piccenter_);
+  auto *clip = new TestLinkLabel(QStringLiteral("클립"), piccenter_);
   clip->setObjectName(QStringLiteral("labbt"));
 
   auto *grid = new QGridLayout(piccenter_);
@@ -94,7 +94,7 @@ test_syn::test_syn(const StudyContext &context, QWidget *parent)
     render();
     txtanswer_->setFocus();
   });
-  connect(clip, &ClickLabel::clicked, this, [this] { run_.clip(); });
+  connect(clip, &TestLinkLabel::clicked, this, [this] { run_.clip(); });
 
   picsv_ = new EndPanel(this, {0, 2});
   connectEndPanel(picsv_, this, &run_, context_, {});

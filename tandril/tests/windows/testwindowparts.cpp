@@ -10,6 +10,7 @@
 #include "common/widgets/messagebox.h"
 #include "common/widgets/userbt.h"
 #include "tandril/tests/testrun.h"
+#include "tandril/views/clip/frmclip.h"
 
 namespace {
 
@@ -244,7 +245,7 @@ void EndPanel::resizeEvent(QResizeEvent *) {
 
 // ---------------------------------------------------------------------------
 
-ClickLabel::ClickLabel(const QString &text, QWidget *parent) : QLabel(text, parent) {
+TestLinkLabel::TestLinkLabel(const QString &text, QWidget *parent) : QLabel(text, parent) {
   setCursor(Qt::PointingHandCursor);
   QFont f = font();
   f.setUnderline(true);
@@ -252,9 +253,13 @@ ClickLabel::ClickLabel(const QString &text, QWidget *parent) : QLabel(text, pare
   setStyleSheet(QStringLiteral("color: rgb(0,0,160);"));
 }
 
-void ClickLabel::mouseReleaseEvent(QMouseEvent *event) {
+void TestLinkLabel::mouseReleaseEvent(QMouseEvent *event) {
   QLabel::mouseReleaseEvent(event);
   if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) Q_EMIT clicked();
+}
+
+void clipToNote(const StudyContext &context, const QString &word, const QString &meaning) {
+  frmclip::clip(context, word, meaning);
 }
 
 void connectEndPanel(EndPanel *panel, QWidget *window, TestRunBase *run, const StudyContext &context,

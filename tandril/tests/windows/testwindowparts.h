@@ -12,7 +12,6 @@
 #include <memory>
 
 #include "tandril/host/studyhost.h"
-#include "tandril/views/clip/frmclip.h"  // clipToNote
 
 class TestRunBase;
 class userbt;
@@ -110,10 +109,10 @@ class EndPanel : public QWidget {
 QString displayLines(const QString &text);
 
 // A label that is clicked like a button (labbt).
-class ClickLabel : public QLabel {
+class TestLinkLabel : public QLabel {
   Q_OBJECT
  public:
-  explicit ClickLabel(const QString &text, QWidget *parent = nullptr);
+  explicit TestLinkLabel(const QString &text, QWidget *parent = nullptr);
 
  Q_SIGNALS:
   void clicked();
@@ -121,6 +120,12 @@ class ClickLabel : public QLabel {
  protected:
   void mouseReleaseEvent(QMouseEvent *event) override;
 };
+
+// The former name of TestLinkLabel, kept while windows move over to it.
+using ClickLabel = TestLinkLabel;
+
+// Adds an entry to the clip note (frmclip::clip).
+void clipToNote(const StudyContext &context, const QString &word, const QString &meaning);
 
 // What the end panel's buttons do, for every test window:
 //  0 "단어노트": opens the note viewer, sets the leaving flag, closes the window;

@@ -161,14 +161,14 @@ void frmclip::resizeEvent(QResizeEvent *) {
   lv_->setColumnWidth(0, kWordColumn);
 }
 
-void clipToNote(const StudyContext &context, const QString &word, const QString &meaning) {
+void frmclip::clip(const StudyContext &context, const QString &word, const QString &meaning) {
   if (auto *clip = context.open ? qobject_cast<frmclip *>(context.open(StudyKind::ClipNote)) : nullptr) {
     clip->append(word, meaning);
     return;
   }
   ClipNote note(noteFileOf(context));
   if (!note.append(word, meaning))
-    ui::message(nullptr, frmclip::kWriteFailed + QStringLiteral("\n") + QDir::toNativeSeparators(note.file()),
+    ui::message(nullptr, kWriteFailed + QStringLiteral("\n") + QDir::toNativeSeparators(note.file()),
                 QStringLiteral("오류"), ui::Icon::Error);
 }
 

@@ -27,6 +27,10 @@ class frmclip : public QWidget {
 
   // Adds the entry to the list and appends it to the clip note file.
   void append(const QString &word, const QString &meaning);
+  // Adds an entry through the clip window, which the context opens (or brings
+  // forward); without a clip window the entry still reaches the clip note
+  // file. A failed write is reported.
+  static void clip(const StudyContext &context, const QString &word, const QString &meaning);
   const ClipNote &note() const { return note_; }
 
   // "선택 단어 삭제": the selected row goes, then the file is rewritten.
@@ -52,11 +56,6 @@ class frmclip : public QWidget {
   bool loadFailed_ = false;
   bool loadReported_ = false;
 };
-
-// Adds an entry to the clip note through the clip window, which the context
-// opens (or brings forward); without a clip window the entry still reaches
-// the clip note file. A failed write is reported.
-void clipToNote(const StudyContext &context, const QString &word, const QString &meaning);
 
 // The factory the main window registers for StudyKind::ClipNote.
 QWidget *makeClipNote(const StudyContext &context);
