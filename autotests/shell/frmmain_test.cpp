@@ -8,6 +8,7 @@
 #include <QMimeData>
 #include <QStackedWidget>
 #include <QTest>
+#include <QTimer>
 #include <QTreeView>
 
 #include "autotests/shell/books.h"
@@ -50,7 +51,8 @@ class frmmainTest : public ::testing::Test {
   }
   template <typename T = QWidget>
   T *find(const QString &name) const {
-    T *found = w->findChild<T *>(name);
+    // Panels are filled when first shown; control() fills them on demand.
+    T *found = qobject_cast<T *>(w->control(name));
     EXPECT_NE(found, nullptr) << name.toStdString();
     return found;
   }
@@ -134,7 +136,12 @@ TEST_F(frmmainTest, FirstRunShowsTheStartPanelAfterCreatingTheWordBookFolder) {
   EXPECT_TRUE(find("lvdir")->isVisible());
   EXPECT_FALSE(find("lvrecent")->isVisible());
   EXPECT_FALSE(find("wbnavi(0)")->isVisible());
-  EXPECT_EQ(w->findChild<QWidget *>("wb"), nullptr);  // the web view waits for its first use
+  EXPECT_EQ(w->findChild<QWidget *>("wb"), nullptr);  // no web engine at start-up
+  auto *upd = w->findChild<QTimer *>("upd");
+  ASSERT_NE(upd, nullptr);
+  EXPECT_TRUE(upd->isActive());
+  EXPECT_TRUE(upd->isSingleShot());
+  EXPECT_EQ(upd->interval(), 2000);
   const QString settings = settingsFolder(docs);
   for (const char *file : {"qlpsetting.ini", "qlpdetail.ini", "dicurl.oti"})
     EXPECT_TRUE(QFileInfo::exists(settings + "/" + file)) << file;
@@ -472,6 +479,14 @@ TEST_F(frmmainTest, MenuLabelsSwitchPanelsAndHighlightTheMenu) {
     EXPECT_EQ(find<QLabel>("lablabel")->text(), c.title);
     EXPECT_EQ(find("wbnavi(0)")->isVisible(), c.entry == 3);
   }
+  // Over another panel the web page's buttons are not shown, and they come
+  // back with the page.
+  w->logic()->clickMenu(3);
+  w->logic()->bringPanel(1);
+  EXPECT_FALSE(find("wbnavi(0)")->isVisible());
+  click("userctl4");
+  EXPECT_EQ(panelInFront(), 5);
+  EXPECT_TRUE(find("wbnavi(0)")->isVisible());
   hover(menu);
   EXPECT_EQ(menu->image(), 1);
   // No network page yet: the web panel explains, and the web engine is not started.
@@ -514,6 +529,35 @@ TEST_F(frmmainTest, TenThousandEntriesFillTheWordList) {
   EXPECT_EQ(model("lv")->headerData(1, Qt::Horizontal).toString(), "뜻");
 }
 
+TEST_F(frmmainTest, TitleBarMovesAndMinimisesTheWindow) {
+  launch();
+  const QPoint before = w->pos();
+  for (const char *handle : {"labtitle", "Label2"}) {
+    auto *label = find<QLabel>(handle);
+    if (!label->isVisible()) w->logic()->clickMenu(1);
+    const QPointF grab(10, 10);
+    auto send = [&](QEvent::Type type, QPointF at, Qt::MouseButtons buttons) {
+      QMouseEvent e(type, at, label->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+      QCoreApplication::sendEvent(label, &e);
+    };
+    const QPoint start = w->pos();
+    send(QEvent::MouseButtonPress, grab, Qt::LeftButton);
+    send(QEvent::MouseMove, grab + QPointF(50, 30), Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, grab + QPointF(50, 30), Qt::NoButton);
+    EXPECT_EQ(w->pos(), start + QPoint(50, 30)) << handle;
+  }
+  EXPECT_EQ(w->pos(), before + QPoint(100, 60));
+  auto *minimize = find<QLabel>("labminimize");
+  QTest::mouseClick(minimize, Qt::LeftButton, {}, minimize->rect().center());
+  EXPECT_TRUE(w->isMinimized());
+}
+
+TEST_F(frmmainTest, MultimediaMarkerTicksItsOptionAfterTheOpen) {
+  launch(writeBook(books.filePath("media.ots"), 2, {"!multimedia"}));
+  EXPECT_TRUE(find<QCheckBox>("chkall(3)")->isChecked());
+  EXPECT_EQ(ini::readKey(settingsFolder(docs) + "/qlpsetting.ini", "Test Common Setting", "UseMultimedia"), "1");
+}
+
 TEST_F(frmmainTest, ClosingTheMainWindowClosesEveryOtherWindow) {
   launch();
   registerAll();
@@ -522,8 +566,10 @@ TEST_F(frmmainTest, ClosingTheMainWindowClosesEveryOtherWindow) {
   QPointer<QWidget> clip = w->studyWindow(StudyKind::ClipNote);
   QPointer<QWidget> about = w->studyWindow(StudyKind::About);
   ASSERT_TRUE(clip && about);
-  w->close();
+  auto *exit = find<QLabel>("labexit");
+  QTest::mouseClick(exit, Qt::LeftButton, {}, exit->rect().center());
   settle();
+  EXPECT_FALSE(w->isVisible());
   EXPECT_TRUE(clip.isNull());
   EXPECT_TRUE(about.isNull());
 }

@@ -9,8 +9,6 @@
 #include "tandril/shell/startup.h"
 
 int main(int argc, char **argv) {
-  // The web view starts later, on first use; it needs shared GL contexts.
-  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   QApplication app(argc, argv);
   // Only the main window ends the program; a study window closing never does.
   app.setQuitOnLastWindowClosed(false);

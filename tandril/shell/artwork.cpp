@@ -1,5 +1,6 @@
 #include "tandril/shell/artwork.h"
 
+#include <QHash>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -152,7 +153,6 @@ void drawPicture(QPainter &p, Picture which) {
       p.drawEllipse(QRectF(1.5, 1.5, 13, 13));
       QFont f = p.font();
       f.setPixelSize(11);
-      f.setBold(true);
       p.setFont(f);
       p.drawText(QRectF(1.5, 1.5, 13, 13), Qt::AlignCenter, QStringLiteral("?"));
       p.setPen(strokePen(kInk, 1.6));
@@ -268,7 +268,6 @@ void drawPicture(QPainter &p, Picture which) {
       p.drawRoundedRect(QRectF(13.5, 9.5, 9, 11), 2, 2);
       QFont f = p.font();
       f.setPixelSize(8);
-      f.setBold(true);
       p.setFont(f);
       p.drawText(QRectF(1.5, 3.5, 9, 11), Qt::AlignCenter, QStringLiteral("A"));
       p.drawText(QRectF(13.5, 9.5, 9, 11), Qt::AlignCenter, QStringLiteral("가"));
@@ -356,6 +355,9 @@ QPixmap picture(Picture which) {
 }
 
 QPixmap programMark(int size) {
+  // Drawn once per size: the title bar and the menu paint it often.
+  static QHash<int, QPixmap> made;
+  if (const auto found = made.constFind(size); found != made.cend()) return *found;
   QPixmap pm = blank(size);
   QPainter p(&pm);
   p.setRenderHint(QPainter::Antialiasing);
@@ -383,12 +385,14 @@ QPixmap programMark(int size) {
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(0xd9, 0xf5, 0xdc));
   p.drawPath(leaf);
+  p.end();
+  made.insert(size, pm);
   return pm;
 }
 
 QIcon programIcon() {
   QIcon icon;
-  for (int size : {16, 24, 32, 48, 64}) icon.addPixmap(programMark(size));
+  for (int size : {16, 32, 48}) icon.addPixmap(programMark(size));
   return icon;
 }
 

@@ -25,9 +25,6 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
-#ifdef TANDRIL_HAVE_WEBENGINE
-#include <QWebEngineView>
-#endif
 
 #include "common/vbvalue.h"
 #include "common/widgets/messagebox.h"
@@ -76,12 +73,23 @@ QCheckBox *checkBox(const QString &caption, const QString &name, QWidget *parent
   return box;
 }
 
+// A label's text colour, size in points (0 keeps it) and weight.
+void textLook(QWidget *widget, const QColor &colour, qreal points = 0, bool bold = false) {
+  QPalette pal = widget->palette();
+  pal.setColor(QPalette::WindowText, colour);
+  widget->setPalette(pal);
+  if (points > 0 || bold) {
+    QFont f = widget->font();
+    if (points > 0) f.setPointSizeF(points);
+    f.setBold(bold);
+    widget->setFont(f);
+  }
+}
+
 QLabel *heading(const QString &text, QWidget *parent) {
   auto *label = new QLabel(text, parent);
-  QFont f = label->font();
-  f.setBold(true);
-  label->setFont(f);
-  label->setStyleSheet(QStringLiteral("color: #1f6273;"));
+  // Size and colour rather than weight: the start-up needs only the regular face.
+  textLook(label, QColor(0x1f, 0x62, 0x73), 9.5);
   return label;
 }
 
@@ -135,9 +143,8 @@ frmmain::frmmain(ShellLogic *logic, QWidget *parent) : QWidget(parent), logic_(l
   }
   setMask(outline);
 
+  makeModels();
   buildFrame();
-  connectOptions();
-  applyDetailFonts();
 
   connect(logic_, &ShellLogic::notify, this,
           [this](const QString &text, const QString &title, ShellLogic::MessageIcon icon) {
@@ -159,7 +166,6 @@ frmmain::frmmain(ShellLogic *logic, QWidget *parent) : QWidget(parent), logic_(l
   upd_->setInterval(2000);
   connect(upd_, &QTimer::timeout, logic_, &ShellLogic::startOnlineServices);
 
-  renderShell();
   renderOptions();
   renderBrowser();
   renderWorkspace();
@@ -184,13 +190,40 @@ void frmmain::startUp(const QString &commandTail) {
 
 // --- building
 
+void frmmain::makeModels() {
+  const FolderBrowser &browser = logic_->browser();
+  dirModel_ = new RowListModel(
+      {QStringLiteral("Dir")}, [&browser] { return static_cast<int>(browser.dirs().size()); },
+      [&browser](int row, int) { return browser.dirs()[row]; },
+      [&browser](int row) {
+        return artwork::listIcon(row == 0 && browser.hasUp() ? artwork::ListIcon::FolderUp
+                                                             : artwork::ListIcon::Folder);
+      },
+      false, this);
+  fileModel_ = new RowListModel(
+      {QStringLiteral("단어장")}, [&browser] { return static_cast<int>(browser.files().size()); },
+      [&browser](int row, int) { return browser.files()[row]; },
+      [](int) { return artwork::listIcon(artwork::ListIcon::File); }, true, this);
+  const RecentList &recent = logic_->recent();
+  recentModel_ = new RowListModel(
+      {QStringLiteral("날짜"), QStringLiteral("단어장")}, [&recent] { return static_cast<int>(recent.rows().size()); },
+      [&recent](int row, int column) {
+        const RecentRow &r = recent.rows()[row];
+        return column == 0 ? r.when : r.source;
+      },
+      [](int) { return artwork::listIcon(artwork::ListIcon::File); }, true, this);
+  flistModel_ = new FlistModel(logic_, this);
+  wordModel_ = new WordListModel(&logic_->workspace(), this);
+}
+
+
 void frmmain::buildFrame() {
   labtitle_ = new ClickLabel(QStringLiteral("오르반 탄드릴5"), this);
   labtitle_->setObjectName(QStringLiteral("labtitle"));
   labtitle_->setMovesWindow(true);
   labtitle_->setGeometry(0, 0, kWidth - 92, kTitleHeight);
   labtitle_->setIndent(40);
-  labtitle_->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
+  textLook(labtitle_, Qt::white, 9.5);
 
   labminimize_ = new ClickLabel(QStringLiteral("─"), this);
   labminimize_->setObjectName(QStringLiteral("labminimize"));
@@ -198,7 +231,7 @@ void frmmain::buildFrame() {
   labminimize_->setAlignment(Qt::AlignCenter);
   labminimize_->setGeometry(kWidth - 92, 0, 40, kTitleHeight);
   labminimize_->setHoverColours(Qt::transparent, QColor(255, 255, 255, 40));
-  labminimize_->setStyleSheet(QStringLiteral("color: white;"));
+  textLook(labminimize_, Qt::white);
   connect(labminimize_, &ClickLabel::clicked, this, &QWidget::showMinimized);
 
   labexit_ = new ClickLabel(QStringLiteral("✕"), this);
@@ -207,7 +240,7 @@ void frmmain::buildFrame() {
   labexit_->setAlignment(Qt::AlignCenter);
   labexit_->setGeometry(kWidth - 52, 0, 44, kTitleHeight);
   labexit_->setHoverColours(Qt::transparent, QColor(0xd9, 0x4b, 0x3d));
-  labexit_->setStyleSheet(QStringLiteral("color: white;"));
+  textLook(labexit_, Qt::white);
   connect(labexit_, &ClickLabel::clicked, this, &QWidget::close);
 
   picmenu_ = new MenuPicture(this);
@@ -225,7 +258,7 @@ void frmmain::buildFrame() {
     label->setGeometry(r);
     label->setIndent(24);
     label->setCursor(Qt::PointingHandCursor);
-    label->setStyleSheet(QStringLiteral("color: white; font-size: 10.5pt;"));
+    textLook(label, Qt::white, 10.5);
     label->setAccessibleName(label->text());
     connect(label, &ClickLabel::clicked, this, [this, n] { logic_->clickMenu(n); });
     connect(label, &ClickLabel::hovered, this, [this, n] { logic_->hoverMenu(n); });
@@ -237,12 +270,12 @@ void frmmain::buildFrame() {
   lablabel_ = new QLabel(this);
   lablabel_->setObjectName(QStringLiteral("lablabel"));
   lablabel_->setGeometry(kMenuWidth + 18, kTitleHeight, 330, kPanelTop - kTitleHeight);
-  lablabel_->setStyleSheet(QStringLiteral("color: #222b33; font-size: 14pt; font-weight: bold;"));
+  textLook(lablabel_, artwork::colour::kText, 15);
 
   labannouncement_ = new QLabel(this);
   labannouncement_->setObjectName(QStringLiteral("labannouncement"));
   labannouncement_->setGeometry(kMenuWidth + 352, kTitleHeight, 220, kPanelTop - kTitleHeight);
-  labannouncement_->setStyleSheet(QStringLiteral("color: #5b6873;"));
+  textLook(labannouncement_, artwork::colour::kSubtleText);
   labannouncement_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
   static const artwork::Picture kNavi[4] = {artwork::Picture::Back, artwork::Picture::Forward,
@@ -257,32 +290,15 @@ void frmmain::buildFrame() {
     button->setGeometry(kWidth - 16 - (4 - i) * 34, kTitleHeight + 11, 30, 28);
     button->hide();
     wbnavi_[i] = button;
-    connect(button, &userbt::clicked, this, [this, i] {
-#ifdef TANDRIL_HAVE_WEBENGINE
-      auto *view = qobject_cast<QWebEngineView *>(wb_);
-      if (!view) return;
-      switch (i) {
-        case 0: view->back(); break;
-        case 1: view->forward(); break;
-        case 2: view->stop(); break;
-        default: view->reload(); break;
-      }
-#else
-      Q_UNUSED(i);
-#endif
-    });
+    connect(button, &userbt::clicked, this, [this, i] { Q_EMIT webNavigation(i); });
   }
 
   panels_ = new QStackedWidget(this);
   panels_->setObjectName(QStringLiteral("pictabs"));
   panels_->setGeometry(kMenuWidth, kPanelTop, kWidth - kMenuWidth, kHeight - kPanelTop);
-  pictab_[0] = buildStartPanel();
-  pictab_[1] = buildSetupPanel();
-  pictab_[2] = buildWordBookPanel();
-  pictab_[3] = buildNetworkListPanel();
-  pictab_[4] = buildFrontPanel();
-  pictab_[5] = buildWebPanel();
+  // The panels are filled the first time they come to the front.
   for (int i = 0; i < ShellLogic::kPanelCount; ++i) {
+    pictab_[i] = new QWidget;
     pictab_[i]->setObjectName(indexed("pictab", i));
     pictab_[i]->setMouseTracking(true);
     pictab_[i]->installEventFilter(this);
@@ -290,8 +306,7 @@ void frmmain::buildFrame() {
   }
 }
 
-QWidget *frmmain::buildStartPanel() {
-  auto *panel = new QWidget;
+void frmmain::buildStartPanel(QWidget *panel) {
   auto *outer = new QHBoxLayout(panel);
   outer->setContentsMargins(14, 10, 16, 16);
   outer->setSpacing(14);
@@ -321,18 +336,9 @@ QWidget *frmmain::buildStartPanel() {
   fv->setSpacing(6);
   auto *lists = new QHBoxLayout;
   lists->setSpacing(6);
-  const FolderBrowser &browser = logic_->browser();
   lvdir_ = new QTreeView(folderView);
   lvdir_->setObjectName(QStringLiteral("lvdir"));
   setUpListView(lvdir_);
-  dirModel_ = new RowListModel(
-      {QStringLiteral("Dir")}, [&browser] { return static_cast<int>(browser.dirs().size()); },
-      [&browser](int row, int) { return browser.dirs()[row]; },
-      [&browser](int row) {
-        return artwork::listIcon(row == 0 && browser.hasUp() ? artwork::ListIcon::FolderUp
-                                                             : artwork::ListIcon::Folder);
-      },
-      false, this);
   lvdir_->setModel(dirModel_);
   lvdir_->setFixedWidth(170);
   connect(lvdir_, &QTreeView::doubleClicked, this, [this](const QModelIndex &i) { logic_->enterFolder(i.row()); });
@@ -340,10 +346,6 @@ QWidget *frmmain::buildStartPanel() {
   lvfile_ = new QTreeView(folderView);
   lvfile_->setObjectName(QStringLiteral("lvfile"));
   setUpListView(lvfile_);
-  fileModel_ = new RowListModel(
-      {QStringLiteral("단어장")}, [&browser] { return static_cast<int>(browser.files().size()); },
-      [&browser](int row, int) { return browser.files()[row]; },
-      [](int) { return artwork::listIcon(artwork::ListIcon::File); }, true, this);
   lvfile_->setModel(fileModel_);
   connect(lvfile_, &QTreeView::doubleClicked, this,
           [this](const QModelIndex &i) { logic_->openFromFolder(i.row()); });
@@ -360,7 +362,7 @@ QWidget *frmmain::buildStartPanel() {
   auto *nroot = new QHBoxLayout(picnroot_);
   nroot->setContentsMargins(8, 3, 3, 3);
   auto *rootCaption = new QLabel(QStringLiteral("단어장 폴더 :"), picnroot_);
-  rootCaption->setStyleSheet(QStringLiteral("color: #5b6873;"));
+  textLook(rootCaption, artwork::colour::kSubtleText);
   labnoteroot_ = new ElidedLabel(picnroot_);
   labnoteroot_->setObjectName(QStringLiteral("labnoteroot"));
   labnoteroot_->setMinimumWidth(10);
@@ -378,14 +380,6 @@ QWidget *frmmain::buildStartPanel() {
   lvrecent_ = new QTreeView;
   lvrecent_->setObjectName(QStringLiteral("lvrecent"));
   setUpListView(lvrecent_);
-  const RecentList &recent = logic_->recent();
-  recentModel_ = new RowListModel(
-      {QStringLiteral("날짜"), QStringLiteral("단어장")}, [&recent] { return static_cast<int>(recent.rows().size()); },
-      [&recent](int row, int column) {
-        const RecentRow &r = recent.rows()[row];
-        return column == 0 ? r.when : r.source;
-      },
-      [](int) { return artwork::listIcon(artwork::ListIcon::File); }, true, this);
   lvrecent_->setModel(recentModel_);
   lvrecent_->header()->resizeSection(0, 150);
   connect(lvrecent_, &QTreeView::doubleClicked, this, [this](const QModelIndex &i) { logic_->openRecent(i.row()); });
@@ -418,18 +412,16 @@ QWidget *frmmain::buildStartPanel() {
   right->addStretch();
   auto *tip = new QLabel(QStringLiteral("단어장을 두 번 누르면 테스트 준비 목록에 추가됩니다."), panel);
   tip->setWordWrap(true);
-  tip->setStyleSheet(QStringLiteral("color: #5b6873;"));
+  textLook(tip, artwork::colour::kSubtleText);
   right->addWidget(tip);
   auto *rightBox = new QWidget(panel);
   rightBox->setLayout(right);
   rightBox->setFixedWidth(236);
   right->setContentsMargins(0, 0, 0, 0);
   outer->addWidget(rightBox);
-  return panel;
 }
 
-QWidget *frmmain::buildSetupPanel() {
-  auto *panel = new QWidget;
+void frmmain::buildSetupPanel(QWidget *panel) {
   auto *outer = new QHBoxLayout(panel);
   outer->setContentsMargins(14, 10, 16, 16);
   outer->setSpacing(12);
@@ -439,7 +431,6 @@ QWidget *frmmain::buildSetupPanel() {
   lvflist_ = new FileDropList(panel);
   lvflist_->setObjectName(QStringLiteral("lvflist"));
   setUpListView(lvflist_);
-  flistModel_ = new FlistModel(logic_, this);
   lvflist_->setModel(flistModel_);
   lvflist_->header()->setStretchLastSection(false);
   lvflist_->header()->setSectionResizeMode(0, QHeaderView::Stretch);
@@ -452,14 +443,13 @@ QWidget *frmmain::buildSetupPanel() {
     if (!info.isEmpty()) showNotice(info, QStringLiteral("단어장 정보"), ShellLogic::MessageIcon::Information);
   });
 
-  picinfo_dragndrop_ = new QLabel(QStringLiteral("이곳에 파일을 드래그&드롭하여 여러개를 동시에 열 수 있습니다."),
-                                  lvflist_->viewport());
+  picinfo_dragndrop_ = new HintLabel(QStringLiteral("이곳에 파일을 드래그&드롭하여 여러개를 동시에 열 수 있습니다."),
+                                     lvflist_->viewport());
   picinfo_dragndrop_->setObjectName(QStringLiteral("picinfo_dragndrop"));
   picinfo_dragndrop_->setAttribute(Qt::WA_TransparentForMouseEvents);
   picinfo_dragndrop_->setAlignment(Qt::AlignCenter);
   picinfo_dragndrop_->setWordWrap(true);
-  picinfo_dragndrop_->setStyleSheet(QStringLiteral(
-      "color: #5b6873; background: #f7fafb; border: 1px dashed #9fb4bf; border-radius: 6px; padding: 10px;"));
+  textLook(picinfo_dragndrop_, artwork::colour::kSubtleText);
   lvflist_->viewport()->installEventFilter(this);
   left->addWidget(lvflist_, 1);
 
@@ -601,11 +591,9 @@ QWidget *frmmain::buildSetupPanel() {
   rightBox->setLayout(right);
   rightBox->setFixedWidth(262);
   outer->addWidget(rightBox);
-  return panel;
 }
 
-QWidget *frmmain::buildWordBookPanel() {
-  auto *panel = new QWidget;
+void frmmain::buildWordBookPanel(QWidget *panel) {
   auto *v = new QVBoxLayout(panel);
   v->setContentsMargins(14, 10, 16, 16);
   v->setSpacing(8);
@@ -614,7 +602,6 @@ QWidget *frmmain::buildWordBookPanel() {
   setUpListView(lv_);
   lv_->setTextElideMode(Qt::ElideRight);
   lv_->setAlternatingRowColors(true);
-  wordModel_ = new WordListModel(&logic_->workspace(), this);
   lv_->setModel(wordModel_);
   lv_->header()->resizeSection(0, 240);
   v->addWidget(lv_, 1);
@@ -622,9 +609,7 @@ QWidget *frmmain::buildWordBookPanel() {
   bottom->setSpacing(8);
   lbcount_ = new QLabel(panel);
   lbcount_->setObjectName(QStringLiteral("lbcount"));
-  QFont f = lbcount_->font();
-  f.setBold(true);
-  lbcount_->setFont(f);
+  textLook(lbcount_, QColor(0x1f, 0x62, 0x73), 10);
   bottom->addWidget(lbcount_, 1);
   userbt3_ = imageButton(QStringLiteral("단어장 열기"), artwork::Picture::NoteViewer, QStringLiteral("userbt3"), panel);
   userbt6_ = imageButton(QStringLiteral("클립 보드"), artwork::Picture::ClipNote, QStringLiteral("userbt6"), panel);
@@ -635,17 +620,15 @@ QWidget *frmmain::buildWordBookPanel() {
   bottom->addWidget(userbt3_);
   bottom->addWidget(userbt6_);
   v->addLayout(bottom);
-  return panel;
 }
 
-QWidget *frmmain::buildNetworkListPanel() {
-  auto *panel = new QWidget;
+void frmmain::buildNetworkListPanel(QWidget *panel) {
   auto *v = new QVBoxLayout(panel);
   v->setContentsMargins(14, 10, 16, 16);
   v->setSpacing(8);
   labbookname_ = new QLabel(QStringLiteral("브리샤 네트워크 인터넷 단어장"), panel);
   labbookname_->setObjectName(QStringLiteral("labbookname"));
-  labbookname_->setStyleSheet(QStringLiteral("color: #1f6273; font-size: 11pt; font-weight: bold;"));
+  textLook(labbookname_, QColor(0x1f, 0x62, 0x73), 11.5);
   v->addWidget(labbookname_);
   net_list_ = new QListView(panel);
   net_list_->setObjectName(QStringLiteral("net_list"));
@@ -658,14 +641,13 @@ QWidget *frmmain::buildNetworkListPanel() {
       QStringLiteral("오르반 탄드릴5 가 아닌 다른 방법을 통한 단어장의 이용은 허용되지 않습니다."), panel);
   notice->setObjectName(QStringLiteral("Label19"));
   notice->setWordWrap(true);
-  notice->setStyleSheet(QStringLiteral("color: #5b6873;"));
+  textLook(notice, artwork::colour::kSubtleText);
   bottom->addWidget(notice, 1);
   net_cmdadd_ = imageButton(QStringLiteral("선택 단어장 열기"), artwork::Picture::NoteViewer,
                             QStringLiteral("net_cmdadd"), panel);
   net_cmdadd_->setFixedWidth(160);
   bottom->addWidget(net_cmdadd_);
   v->addLayout(bottom);
-  return panel;
 }
 
 namespace {
@@ -691,40 +673,78 @@ class FrontPage : public QWidget {
 };
 }  // namespace
 
-QWidget *frmmain::buildFrontPanel() {
-  auto *panel = new FrontPage;
+void frmmain::buildFrontPanel(QWidget *container) {
+  auto *fill = new QVBoxLayout(container);
+  fill->setContentsMargins(0, 0, 0, 0);
+  auto *panel = new FrontPage(container);
+  fill->addWidget(panel);
   auto *v = new QVBoxLayout(panel);
   v->setContentsMargins(56, 180, 40, 50);
   v->setSpacing(6);
   auto *name = new QLabel(QStringLiteral("오르반 탄드릴5"), panel);
   name->setObjectName(QStringLiteral("labfrontname"));
-  name->setStyleSheet(QStringLiteral("color: white; font-size: 24pt; font-weight: bold;"));
+  textLook(name, Qt::white, 24, true);
   auto *line = new QLabel(QStringLiteral("단어장을 열고, 시험 보고, 외우세요."), panel);
   line->setObjectName(QStringLiteral("labfrontline"));
-  line->setStyleSheet(QStringLiteral("color: #e6f6f1; font-size: 12pt;"));
+  textLook(line, QColor(0xe6, 0xf6, 0xf1), 12);
   auto *hint = new QLabel(QStringLiteral("왼쪽 메뉴에서 시작하세요."), panel);
-  hint->setStyleSheet(QStringLiteral("color: #cfeee5;"));
+  textLook(hint, QColor(0xcf, 0xee, 0xe5));
   v->addWidget(name);
   v->addWidget(line);
   v->addStretch();
   v->addWidget(hint);
-  return panel;
 }
 
-QWidget *frmmain::buildWebPanel() {
-  auto *panel = new QWidget;
+void frmmain::buildWebPanel(QWidget *panel) {
   auto *v = new QVBoxLayout(panel);
   v->setContentsMargins(14, 10, 16, 16);
-  webPlaceholder_ = new QLabel(panel);
+  webPlaceholder_ = new HintLabel(QString(), panel);
   webPlaceholder_->setObjectName(QStringLiteral("webPlaceholder"));
   webPlaceholder_->setAlignment(Qt::AlignCenter);
   webPlaceholder_->setWordWrap(true);
   webPlaceholder_->setText(QStringLiteral("브리샤 네트워크의 주소를 아직 받지 못했습니다.\n"
                                           "인터넷 연결을 확인한 뒤 잠시 후 다시 열어 주세요."));
-  webPlaceholder_->setStyleSheet(QStringLiteral(
-      "color: #5b6873; background: white; border: 1px solid #c9d3d9; border-radius: 6px; padding: 20px;"));
+  textLook(webPlaceholder_, artwork::colour::kSubtleText);
   v->addWidget(webPlaceholder_, 1);
-  return panel;
+}
+
+void frmmain::ensurePanel(int index) {
+  if (built_[index]) return;
+  built_[index] = true;
+  QWidget *panel = pictab_[index];
+  switch (index) {
+    case ShellLogic::StartPanel:
+      buildStartPanel(panel);
+      applyListLook(lvrecent_, logic_->settings().detail.ListRecentFontname,
+                    logic_->settings().detail.ListRecentFontsize, logic_->settings().detail.ListRecentForecolor);
+      renderBrowser();
+      break;
+    case ShellLogic::SetupPanel:
+      buildSetupPanel(panel);
+      connectOptions();
+      renderOptions();
+      renderWorkspace();
+      break;
+    case ShellLogic::WordBookPanel:
+      buildWordBookPanel(panel);
+      applyListLook(lv_, logic_->settings().detail.WordListFontname, logic_->settings().detail.WordListFontsize,
+                    logic_->settings().detail.WordListForecolor);
+      renderWorkspace();
+      break;
+    case ShellLogic::NetworkListPanel: buildNetworkListPanel(panel); break;
+    case ShellLogic::FrontPanel: buildFrontPanel(panel); break;
+    case ShellLogic::WebPanel: buildWebPanel(panel); break;
+  }
+}
+
+QWidget *frmmain::control(const QString &name) {
+  if (QWidget *found = findChild<QWidget *>(name)) return found;
+  for (int i = 0; i < ShellLogic::kPanelCount; ++i) {
+    if (built_[i]) continue;
+    ensurePanel(i);
+    if (QWidget *found = pictab_[i]->findChild<QWidget *>(name)) return found;
+  }
+  return nullptr;
 }
 
 void frmmain::connectOptions() {
@@ -744,23 +764,21 @@ void frmmain::connectOptions() {
   connect(cboobjective0_, &QComboBox::currentIndexChanged, this, [&panel](int index) { panel.cboobjective = index; });
 }
 
-void frmmain::applyDetailFonts() {
-  const DetailValues &d = logic_->settings().detail;
-  applyListLook(lvrecent_, d.ListRecentFontname, d.ListRecentFontsize, d.ListRecentForecolor);
-  applyListLook(lv_, d.WordListFontname, d.WordListFontsize, d.WordListForecolor);
-}
-
 // --- rendering
 
 void frmmain::renderShell() {
   const int panel = logic_->panel();
+  ensurePanel(panel);
   panels_->setCurrentWidget(pictab_[panel]);
   lablabel_->setText(logic_->lablabel());
-  for (userbt *b : wbnavi_) b->setVisible(logic_->wbnaviVisible());
+  // The navigation buttons belong to the web page: shown only over it.
+  const bool navi = logic_->wbnaviVisible() && panel == ShellLogic::WebPanel;
+  for (userbt *b : wbnavi_) b->setVisible(navi);
   picmenu_->setImage(logic_->menuImage());
 }
 
 void frmmain::renderOptions() {
+  if (!built_[ShellLogic::SetupPanel]) return;
   const OptionsPanel &panel = logic_->settings().panel;
   auto quietly = [](QWidget *w, auto &&set) {
     const QSignalBlocker block(w);
@@ -787,21 +805,22 @@ void frmmain::renderOptions() {
 }
 
 void frmmain::renderBrowser() {
+  dirModel_->refresh();
+  fileModel_->refresh();
+  if (!built_[ShellLogic::StartPanel]) return;
   const bool folders = logic_->folderView();
-  auto *views = findChild<QStackedWidget *>(QStringLiteral("browserViews"));
+  auto *views = pictab_[ShellLogic::StartPanel]->findChild<QStackedWidget *>(QStringLiteral("browserViews"));
   views->setCurrentIndex(folders ? 0 : 1);
   btmaintab_[0]->setChecked(folders);
   btmaintab_[1]->setChecked(!folders);
-  dirModel_->refresh();
-  fileModel_->refresh();
   labnoteroot_->setText(logic_->settings().values.NoteRoot);
   labnoteroot_->setToolTip(logic_->settings().values.NoteRoot);
 }
 
 void frmmain::renderWorkspace() {
   const Workspace &ws = logic_->workspace();
-  picinfo_dragndrop_->setVisible(ws.dragDropHintVisible());
-  lbcount_->setText(ws.lbcount().isEmpty() ? QStringLiteral("총 0개의 항목") : ws.lbcount());
+  if (picinfo_dragndrop_) picinfo_dragndrop_->setVisible(ws.dragDropHintVisible());
+  if (lbcount_) lbcount_->setText(ws.lbcount().isEmpty() ? QStringLiteral("총 0개의 항목") : ws.lbcount());
 }
 
 // --- messages
@@ -884,27 +903,25 @@ void frmmain::openDetailFile() {
              });
 }
 
-QWidget *frmmain::webView() {
-#ifdef TANDRIL_HAVE_WEBENGINE
-  if (!wb_) {
-    auto *view = new QWebEngineView(pictab_[5]);
-    view->setObjectName(QStringLiteral("wb"));
-    view->setUrl(QUrl(QStringLiteral("about:blank")));
-    pictab_[5]->layout()->replaceWidget(webPlaceholder_, view);
-    webPlaceholder_->hide();
-    wb_ = view;
-  }
-#endif
-  return wb_;
+void frmmain::navigateWeb(const QString &address) {
+  if (!webPlaceholder_) return;
+  // The web view is installed by the internet module; until then, and until
+  // the online services name the network page, the placeholder explains.
+  webPlaceholder_->setText(address.isEmpty() ? QStringLiteral("브리샤 네트워크의 주소를 아직 받지 못했습니다.\n"
+                                                              "인터넷 연결을 확인한 뒤 잠시 후 다시 열어 주세요.")
+                                             : address);
 }
 
-void frmmain::navigateWeb(const QString &address) {
-  // Until the online services name the network page there is nothing to show
-  // but the placeholder, and no reason to start the web engine.
-  if (address.isEmpty()) return;
-#ifdef TANDRIL_HAVE_WEBENGINE
-  if (auto *view = qobject_cast<QWebEngineView *>(webView())) view->setUrl(QUrl::fromUserInput(address));
-#endif
+void frmmain::installPanel(int index, QWidget *content) {
+  if (index < 0 || index >= ShellLogic::kPanelCount || !content) return;
+  built_[index] = true;
+  QWidget *panel = pictab_[index];
+  QLayout *layout = panel->layout();
+  // The panel keeps its name and place; what it showed gives way.
+  for (QWidget *child : panel->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) child->hide();
+  if (!layout) layout = new QVBoxLayout(panel);
+  layout->addWidget(content);
+  content->show();
 }
 
 // --- study windows
@@ -1004,14 +1021,14 @@ bool frmmain::eventFilter(QObject *watched, QEvent *event) {
   if (event->type() == QEvent::MouseMove) {
     for (QWidget *panel : pictab_)
       if (watched == panel) logic_->hoverMenu(-1);
-  } else if (watched == cbofont_ && event->type() == QEvent::FocusIn && cbofont_->count() <= 1) {
+  } else if (cbofont_ && watched == cbofont_ && event->type() == QEvent::FocusIn && cbofont_->count() <= 1) {
     // The screen fonts are listed the first time the box is used.
     const QSignalBlocker block(cbofont_);
     const QString current = cbofont_->currentText();
     cbofont_->clear();
     cbofont_->addItems(QFontDatabase::families());
     cbofont_->setCurrentText(current);
-  } else if (watched == lvflist_->viewport() && event->type() == QEvent::Resize) {
+  } else if (lvflist_ && watched == lvflist_->viewport() && event->type() == QEvent::Resize) {
     const QSize area = lvflist_->viewport()->size();
     const int w = std::min(area.width() - 24, 320);
     const int h = picinfo_dragndrop_->heightForWidth(w);

@@ -64,12 +64,21 @@ class frmmain : public QWidget {
   // Shown again when a study window gives way; panel >= 0 comes to the front.
   void showMainWindow(int panel);
 
-  // The web view of the web panel, made on first use.
-  QWidget *webView();
+  // A control of any panel by its name, filling panels as needed (tests and
+  // the modules that plug in use it).
+  QWidget *control(const QString &name);
+
+  // Puts content into panel index in place of what it shows (the internet
+  // module's network list and web panels).
+  void installPanel(int index, QWidget *content);
 
   // The study button of an index: subjective 0, objective 1, synonym 2,
   // designated objective 4, flash cards 5.
   static bool studyKindOfButton(int index, StudyKind *kind);
+
+ Q_SIGNALS:
+  // wbnavi(index) was clicked: back, forward, stop, refresh.
+  void webNavigation(int index);
 
  protected:
   void paintEvent(QPaintEvent *event) override;
@@ -77,15 +86,18 @@ class frmmain : public QWidget {
   bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:
+  void makeModels();
   void buildFrame();
-  QWidget *buildStartPanel();
-  QWidget *buildSetupPanel();
-  QWidget *buildWordBookPanel();
-  QWidget *buildNetworkListPanel();
-  QWidget *buildFrontPanel();
-  QWidget *buildWebPanel();
+  // Fills a panel the first time it is needed: start-up builds only the
+  // panel in front.
+  void ensurePanel(int index);
+  void buildStartPanel(QWidget *panel);
+  void buildSetupPanel(QWidget *panel);
+  void buildWordBookPanel(QWidget *panel);
+  void buildNetworkListPanel(QWidget *panel);
+  void buildFrontPanel(QWidget *panel);
+  void buildWebPanel(QWidget *panel);
   void connectOptions();
-  void applyDetailFonts();
 
   void renderShell();
   void renderOptions();
@@ -132,6 +144,7 @@ class frmmain : public QWidget {
   std::array<ClickLabel *, ShellLogic::kMenuCount> labbutton_{};
   QStackedWidget *panels_ = nullptr;
   std::array<QWidget *, ShellLogic::kPanelCount> pictab_{};
+  std::array<bool, ShellLogic::kPanelCount> built_{};
   std::array<userbt *, 4> wbnavi_{};
   QTimer *upd_ = nullptr;
 
@@ -175,7 +188,6 @@ class frmmain : public QWidget {
 
   // Panel 5: web page
   QLabel *webPlaceholder_ = nullptr;
-  QWidget *wb_ = nullptr;
 
   FlistModel *flistModel_ = nullptr;
   WordListModel *wordModel_ = nullptr;

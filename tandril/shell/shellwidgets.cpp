@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QMimeData>
 #include <QPainter>
+#include <QStyleOptionHeader>
 #include <QUrl>
 #include <QWindow>
 
@@ -73,6 +74,23 @@ void ElidedLabel::paintEvent(QPaintEvent *) {
   p.drawText(area, Qt::AlignLeft | Qt::AlignVCenter, fontMetrics().elidedText(text(), Qt::ElideMiddle, area.width()));
 }
 
+HintLabel::HintLabel(const QString &text, QWidget *parent) : QLabel(text, parent) {
+  setAlignment(Qt::AlignCenter);
+  setWordWrap(true);
+  setMargin(12);
+}
+
+void HintLabel::paintEvent(QPaintEvent *event) {
+  {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0x9f, 0xb4, 0xbf), 1, Qt::DashLine));
+    p.setBrush(QColor(0xf9, 0xfb, 0xfc));
+    p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
+  }
+  QLabel::paintEvent(event);
+}
+
 MenuPicture::MenuPicture(QWidget *parent) : QWidget(parent) { setMouseTracking(true); }
 
 void MenuPicture::setImage(int image) {
@@ -92,13 +110,11 @@ void MenuPicture::paintEvent(QPaintEvent *) {
   // The program's mark and name at the top of the menu.
   p.drawPixmap(18, 18, artwork::programMark(34));
   QFont f = font();
-  f.setPointSizeF(12.5);
-  f.setBold(true);
+  f.setPointSizeF(13);
   p.setFont(f);
   p.setPen(Qt::white);
   p.drawText(QRect(60, 14, width() - 62, 24), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("탄드릴 5"));
   f.setPointSizeF(7.5);
-  f.setBold(false);
   p.setFont(f);
   p.setPen(QColor(255, 255, 255, 150));
   p.drawText(QRect(60, 36, width() - 62, 18), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("오르반 단어 학습"));
@@ -152,7 +168,31 @@ void FileDropList::mousePressEvent(QMouseEvent *event) {
   Q_EMIT rightPressed(index.row());
 }
 
+namespace {
+// A list header measured in the font it is drawn in. The stock header sizes
+// its sections for a bold face, which would load a second font file at
+// start-up only to measure.
+class PlainHeader : public QHeaderView {
+ public:
+  using QHeaderView::QHeaderView;
+
+ protected:
+  QSize sectionSizeFromContents(int logicalIndex) const override {
+    QStyleOptionHeader opt;
+    initStyleOption(&opt);
+    opt.section = logicalIndex;
+    opt.text = model() ? model()->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString() : QString();
+    opt.fontMetrics = fontMetrics();
+    const QSize size = style()->sizeFromContents(QStyle::CT_HeaderSection, &opt, QSize(), this);
+    return size.expandedTo(minimumSize());
+  }
+};
+}  // namespace
+
 void setUpListView(QTreeView *view) {
+  auto *header = new PlainHeader(Qt::Horizontal, view);
+  header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  view->setHeader(header);
   view->setRootIsDecorated(false);
   view->setUniformRowHeights(true);
   view->setItemsExpandable(false);

@@ -47,6 +47,17 @@ class ElidedLabel : public QLabel {
   void paintEvent(QPaintEvent *event) override;
 };
 
+// A note on a white card with a dashed outline: the drag-and-drop hint and
+// the web panel's placeholder.
+class HintLabel : public QLabel {
+  Q_OBJECT
+ public:
+  explicit HintLabel(const QString &text, QWidget *parent = nullptr);
+
+ protected:
+  void paintEvent(QPaintEvent *event) override;
+};
+
 // picmenu: shows one image of the menu's image list.
 class MenuPicture : public QWidget {
   Q_OBJECT

@@ -58,8 +58,10 @@ void ShellLogic::startUp(const QString &commandTail) {
   if (!settings_.settingsFileExists()) settings_.SetFirstSetting();
   Q_EMIT optionsChanged();
 
+  // Announced with the rest at the end, so that a window fills only the
+  // panel that ends up in front.
   const int front = vbInt(settings_.detail.Frontpage);
-  bringPanel(front >= 0 && front < kPanelCount ? front : StartPanel);
+  setPanel(front >= 0 && front < kPanelCount ? front : StartPanel);
 
   recent_.loadRecent();
   Q_EMIT recentChanged();
@@ -80,6 +82,7 @@ void ShellLogic::startUp(const QString &commandTail) {
   folderView_ = true;
   browser_.setRoot(v.NoteRoot);
   Q_EMIT browserChanged();
+  Q_EMIT shellChanged();
 }
 
 QString ShellLogic::commandTail(const QStringList &arguments) { return arguments.mid(1).join(u' '); }

@@ -1,0 +1,209 @@
+#!/usr/bin/env python3
+"""Start-up time and peak memory of tandril beside KWordQuiz, in one run.
+
+Each program is started as a process in a home of its own, timed from the
+start until its main window is mapped and the process has gone idle (no CPU
+time used for IDLE_MS), and its peak resident memory (VmHWM) is read at that
+moment; then it is ended. Runs of the two programs alternate, so that both
+see the same machine; the medians are compared as ratios.
+
+Cases: an empty workspace, and a 10000-entry word book named on the command
+line (for KWordQuiz the same entries as a KVTML 2 vocabulary file, written
+here from the format's public description).
+
+A bare Qt 6 window (bench/shell/bare_window.cpp, built as
+shell_bare_window) is measured the same way when it is there: no Qt program
+can start faster than it, so it shows how much of tandril's time is its own.
+
+Needs an X server and xwininfo (x11-utils); KWordQuiz is the Debian package
+kwordquiz, used only as a program to start and measure:
+
+    xvfb-run -a -s "-screen 0 1280x1024x24" \
+        python3 bench/shell/startup_compare.py --build build
+"""
+
+import argparse
+import os
+import re
+import shutil
+import signal
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+from xml.sax.saxutils import escape
+
+POLL_S = 0.005
+IDLE_MS = 400
+TIMEOUT_S = 60
+ENTRIES = 10000
+
+
+def write_word_book(path):
+    lines = []
+    for i in range(1, ENTRIES + 1):
+        lines += [f"word{i}", f"뜻{i}"]
+    with open(path, "wb") as f:
+        f.write(("\r\n".join(lines) + "\r\n").encode("cp949"))
+
+
+def write_kvtml(path):
+    # KVTML 2: identifiers name the two columns; each entry holds one
+    # translation per identifier; a lesson lists the entries it contains.
+    out = ['<?xml version="1.0" encoding="UTF-8"?>',
+           '<!DOCTYPE kvtml PUBLIC "kvtml2.dtd" "http://edu.kde.org/kvtml/kvtml2.dtd">',
+           '<kvtml version="2.0">',
+           '<information><generator>startup_compare</generator><title>bench</title></information>',
+           '<identifiers>',
+           '<identifier id="0"><name>Column 1</name><locale>en</locale></identifier>',
+           '<identifier id="1"><name>Column 2</name><locale>ko</locale></identifier>',
+           '</identifiers>', '<entries>']
+    for i in range(ENTRIES):
+        out.append(f'<entry id="{i}"><translation id="0"><text>{escape(f"word{i + 1}")}</text></translation>'
+                   f'<translation id="1"><text>{escape(f"뜻{i + 1}")}</text></translation></entry>')
+    out += ['</entries>', '<lessons><container><name>Lesson 1</name>']
+    out += [f'<entry id="{i}"/>' for i in range(ENTRIES)]
+    out += ['</container></lessons>', '</kvtml>']
+    with open(path, "w", encoding="utf-8") as f:
+        f.write("\n".join(out) + "\n")
+
+
+def cpu_ticks(pid):
+    with open(f"/proc/{pid}/stat") as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    return int(fields[11]) + int(fields[12])  # utime + stime
+
+
+def peak_kib(pid):
+    with open(f"/proc/{pid}/status") as f:
+        for line in f:
+            if line.startswith("VmHWM:"):
+                return int(line.split()[1])
+    return 0
+
+
+def children(pid):
+    found = []
+    for entry in os.listdir("/proc"):
+        if entry.isdigit():
+            try:
+                with open(f"/proc/{entry}/stat") as f:
+                    if int(f.read().rsplit(")", 1)[1].split()[1]) == pid:
+                        found.append(int(entry))
+            except OSError:
+                pass
+    return found
+
+
+def window_shown(title_part):
+    tree = subprocess.run(["xwininfo", "-root", "-tree"], capture_output=True, text=True).stdout
+    for line in tree.splitlines():
+        m = re.match(r'\s*(0x[0-9a-f]+) "(.*)": .*?(\d+)x(\d+)[+-]', line)
+        if m and title_part in m.group(2) and int(m.group(3)) > 100 and int(m.group(4)) > 100:
+            info = subprocess.run(["xwininfo", "-id", m.group(1)], capture_output=True, text=True).stdout
+            if "IsViewable" in info:
+                return True
+    return False
+
+
+def measure(command, title_part, home):
+    env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
+               XDG_DATA_HOME=os.path.join(home, ".local/share"), XDG_CACHE_HOME=os.path.join(home, ".cache"),
+               XDG_RUNTIME_DIR=os.path.join(home, "run"))
+    env.pop("QT_QPA_PLATFORM", None)
+    os.makedirs(env["XDG_RUNTIME_DIR"], mode=0o700, exist_ok=True)
+    start = time.monotonic()
+    proc = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        shown = None
+        while shown is None:
+            if proc.poll() is not None:
+                raise RuntimeError(f"{command[0]} ended early")
+            if window_shown(title_part):
+                shown = time.monotonic() - start
+            elif time.monotonic() - start > TIMEOUT_S:
+                raise RuntimeError(f"{command[0]} showed no window")
+            else:
+                time.sleep(POLL_S)
+        last_ticks, last_change = cpu_ticks(proc.pid), time.monotonic()
+        while (time.monotonic() - last_change) * 1000 < IDLE_MS:
+            time.sleep(POLL_S)
+            ticks = cpu_ticks(proc.pid)
+            if ticks != last_ticks:
+                last_ticks, last_change = ticks, time.monotonic()
+        idle = max(shown, last_change - start)
+        peak = peak_kib(proc.pid) + sum(peak_kib(c) for c in children(proc.pid))
+        return shown, idle, peak
+    finally:
+        proc.send_signal(signal.SIGTERM)
+        try:
+            proc.wait(5)
+        except subprocess.TimeoutExpired:
+            proc.kill()
+            proc.wait()
+
+
+def prepare_tandril_home(home):
+    # A second run: the folders exist, so no first-run message stands in front.
+    docs = os.path.join(home, "Documents")
+    os.makedirs(os.path.join(docs, "오르반 탄드릴 단어장"), exist_ok=True)
+
+
+def main():
+    here = os.path.dirname(os.path.abspath(__file__))
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--build", default=os.path.join(here, "..", "..", "build"), help="the build folder")
+    parser.add_argument("--tandril", help="the program (default: <build>/bin/tandril)")
+    parser.add_argument("--kwordquiz", default=shutil.which("kwordquiz") or "/usr/bin/kwordquiz")
+    parser.add_argument("--runs", type=int, default=7)
+    args = parser.parse_args()
+    args.tandril = args.tandril or os.path.join(args.build, "bin", "tandril")
+    bare = os.path.join(args.build, "bench", "bin", "shell_bare_window")
+    bare = bare if os.access(bare, os.X_OK) else None
+    if not os.environ.get("DISPLAY"):
+        sys.exit("needs an X server: run it under xvfb-run")
+    for tool, name in ((args.tandril, "tandril"), (args.kwordquiz, "kwordquiz"), (shutil.which("xwininfo"), "xwininfo")):
+        if not tool or not os.access(tool, os.X_OK):
+            sys.exit(f"{name} not found")
+
+    work = tempfile.mkdtemp(prefix="startup_compare.")
+    book = os.path.join(work, "단어장 10000.ots")
+    vocab = os.path.join(work, "vocabulary-10000.kvtml")
+    write_word_book(book)
+    write_kvtml(vocab)
+    cases = [
+        ("empty workspace", {"tandril": [args.tandril], "kwordquiz": [args.kwordquiz]}),
+        ("10000 entries", {"tandril": [args.tandril, book], "kwordquiz": [args.kwordquiz, vocab]}),
+    ]
+    programs = {"tandril": ("탄드릴5", os.path.join(work, "home-tandril")),
+                "kwordquiz": ("KWordQuiz", os.path.join(work, "home-kwordquiz"))}
+    if bare:
+        programs["bare Qt"] = ("탄드릴 비교용", os.path.join(work, "home-bare"))
+        for _, commands in cases:
+            commands["bare Qt"] = [bare]
+    prepare_tandril_home(programs["tandril"][1])
+    for _, home in programs.values():
+        os.makedirs(home, exist_ok=True)
+
+    print(f"{args.runs} runs each, medians; window = main window mapped, idle = no CPU for {IDLE_MS} ms")
+    for case, commands in cases:
+        results = {name: [] for name in commands}
+        # One warm-up each: configuration files and caches of a second start.
+        for name, command in commands.items():
+            measure(command, *programs[name])
+        for _ in range(args.runs):
+            for name, command in commands.items():
+                results[name].append(measure(command, *programs[name]))
+        med = {k: [statistics.median(r[i] for r in v) for i in range(3)] for k, v in results.items()}
+        k = med["kwordquiz"]
+        print(f"\n{case}")
+        for name in commands:
+            shown, idle, peak = med[name]
+            print(f"  {name:10} window {shown * 1000:5.0f} ms ({shown / k[0]:4.2f}x)   "
+                  f"idle {idle * 1000:5.0f} ms ({idle / k[1]:4.2f}x)   peak {peak / 1024:6.1f} MiB ({peak / k[2]:4.2f}x)")
+    shutil.rmtree(work, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    main()
