@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDropEvent>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -251,6 +252,52 @@ TEST_F(frmmainTest, DeletedWordBookFolderGivesTheMessageAndTheDefaultFolder) {
   EXPECT_EQ(boxes()[0]->windowTitle(), "안내");
   EXPECT_EQ(find<QLabel>("labnoteroot")->text(), noteRoot(docs));
   EXPECT_EQ(cell("lvfile", 0), "단어장 폴더 안내.txt");
+}
+
+TEST_F(frmmainTest, ChangeButtonPicksAnotherWordBookFolder) {
+  const QString other = books.filePath("새 단어장 폴더");
+  writeBook(other + "/새 단어.txt", 1);
+  launch();
+  click("btmaintab(2)");
+  QFileDialog *picker = fileDialog();
+  ASSERT_NE(picker, nullptr);
+  EXPECT_EQ(picker->fileMode(), QFileDialog::Directory);
+  picker->setDirectory(books.path());
+  picker->selectFile(other);
+  static_cast<QDialog *>(picker)->accept();
+  settle();
+  EXPECT_EQ(find<QLabel>("labnoteroot")->text(), other);
+  EXPECT_EQ(ini::readKey(settingsFolder(docs) + "/qlpsetting.ini", "Variable", "NoteRoot"), other);
+  ASSERT_EQ(rows("lvfile"), 1);
+  EXPECT_EQ(cell("lvfile", 0), "새 단어.txt");
+
+  // Cancelling the picker changes nothing.
+  click("btmaintab(2)");
+  ASSERT_NE(fileDialog(), nullptr);
+  static_cast<QDialog *>(fileDialog())->reject();
+  settle();
+  EXPECT_EQ(find<QLabel>("labnoteroot")->text(), other);
+}
+
+TEST_F(frmmainTest, AddressBoxOpensTheTypedAddress) {
+  launch();
+  QStringList fetched;
+  w->logic()->workspace().setFetcher([&](const QString &address, std::function<void(const QByteArray &)> done) {
+    fetched << address;
+    done("apple\r\n사과");
+  });
+  click("userctl3");
+  auto inputs = shown<QInputDialog>("suiteInputBox");
+  ASSERT_EQ(inputs.size(), 1);
+  EXPECT_EQ(inputs[0]->windowTitle(), "인터넷에서 열기");
+  EXPECT_EQ(inputs[0]->labelText(), "단어장 주소를 입력하세요. (http://???.com/xx.txt)");
+  inputs[0]->setTextValue("example.com/words.txt");
+  inputs[0]->accept();
+  settle();
+  EXPECT_EQ(fetched, QStringList({"http://example.com/words.txt"}));
+  ASSERT_EQ(rows("lvflist"), 1);
+  EXPECT_EQ(cell("lvflist", 0, 1), "1개");
+  EXPECT_EQ(cell("lvrecent", 0, 1), "http://example.com/words.txt");
 }
 
 TEST_F(frmmainTest, FrontpageTwoPutsTheWordBookPanelInFront) {

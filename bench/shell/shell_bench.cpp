@@ -54,6 +54,7 @@ void BM_OpenWordBook10000(benchmark::State &state) {
     logic.workspace().OpenWordBook();
     benchmark::DoNotOptimize(logic.workspace().table().count());
   }
+  state.counters["entries"] = logic.workspace().table().count();
 }
 BENCHMARK(BM_OpenWordBook10000)->Unit(benchmark::kMillisecond);
 
@@ -77,6 +78,7 @@ void BM_LoadRecent100000(benchmark::State &state) {
     recent.loadRecent();
     benchmark::DoNotOptimize(recent.rows().size());
   }
+  state.counters["rows"] = double(recent.rows().size());
 }
 BENCHMARK(BM_LoadRecent100000)->Unit(benchmark::kMillisecond);
 
@@ -88,6 +90,7 @@ void BM_FolderOf10000Files(benchmark::State &state) {
     browser.setRoot(dir.path());
     benchmark::DoNotOptimize(browser.files().size());
   }
+  state.counters["files"] = double(browser.files().size());
 }
 BENCHMARK(BM_FolderOf10000Files)->Unit(benchmark::kMillisecond);
 

@@ -178,12 +178,12 @@ void frmmain::setStudyFactory(StudyKind kind, StudyFactory factory) {
 }
 
 void frmmain::startUp(const QString &commandTail) {
-  logic_->startUp(commandTail);
-  labannouncement_->setText(logic_->announcement());
   if (const QScreen *screen = QGuiApplication::primaryScreen()) {
     const QRect area = screen->availableGeometry();
     move(area.center() - QPoint(kWidth / 2, kHeight / 2));
   }
+  logic_->startUp(commandTail);
+  labannouncement_->setText(logic_->announcement());
   show();
   upd_->start();
 }
@@ -832,6 +832,11 @@ void frmmain::showNotice(const QString &text, const QString &title, ShellLogic::
 }
 
 void frmmain::showNextNotice() {
+  // Messages wait for the window they belong to; start-up shows them over it.
+  if (!isVisible()) {
+    noticeOpen_ = false;
+    return;
+  }
   if (notices_.empty()) {
     noticeOpen_ = false;
     return;
@@ -1006,6 +1011,11 @@ void frmmain::paintEvent(QPaintEvent *) {
   p.setPen(QPen(QColor(0x10, 0x35, 0x42), 1));
   p.setBrush(Qt::NoBrush);
   p.drawRoundedRect(QRectF(0.5, 0.5, width() - 1, height() - 1), kCorner - 0.5, kCorner - 0.5);
+}
+
+void frmmain::showEvent(QShowEvent *event) {
+  QWidget::showEvent(event);
+  if (!noticeOpen_ && !notices_.empty()) showNextNotice();
 }
 
 void frmmain::closeEvent(QCloseEvent *event) {
