@@ -917,6 +917,8 @@ void frmmain::navigateWeb(const QString &address) {
                                              : address);
 }
 
+void frmmain::setAnnouncement(const QString &text) { labannouncement_->setText(text); }
+
 void frmmain::installPanel(int index, QWidget *content) {
   if (index < 0 || index >= ShellLogic::kPanelCount || !content) return;
   built_[index] = true;

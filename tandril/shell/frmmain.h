@@ -64,6 +64,9 @@ class frmmain : public QWidget {
   // Shown again when a study window gives way; panel >= 0 comes to the front.
   void showMainWindow(int panel);
 
+  // The notice label's text, for the online services.
+  void setAnnouncement(const QString &text);
+
   // A control of any panel by its name, filling panels as needed (tests and
   // the modules that plug in use it).
   QWidget *control(const QString &name);
