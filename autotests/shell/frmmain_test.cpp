@@ -511,7 +511,7 @@ TEST_F(frmmainTest, MissingCompanionProgramIsReported) {
 
 TEST_F(frmmainTest, MenuLabelsSwitchPanelsAndHighlightTheMenu) {
   launch();
-  auto *menu = find<MenuPicture>("picmenu");
+  auto *menu = find<shell::MenuPicture>("picmenu");
   const struct {
     int entry, panel;
     const char *title;

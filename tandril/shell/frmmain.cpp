@@ -33,6 +33,8 @@
 #include "tandril/shell/listmodels.h"
 #include "tandril/shell/shellwidgets.h"
 
+using namespace shell;
+
 namespace {
 
 constexpr int kTitleHeight = 30;

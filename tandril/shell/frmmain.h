@@ -16,10 +16,14 @@
 #include "tandril/host/studyhost.h"
 #include "tandril/shell/logic/shelllogic.h"
 
+namespace shell {
 class ClickLabel;
 class FileDropList;
 class FlistModel;
 class MenuPicture;
+class RowListModel;
+class WordListModel;
+}  // namespace shell
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -28,8 +32,6 @@ class QListView;
 class QStackedWidget;
 class QTimer;
 class QTreeView;
-class RowListModel;
-class WordListModel;
 class userbt;
 class userctl;
 
@@ -139,13 +141,13 @@ class frmmain : public QWidget {
   bool noticeOpen_ = false;
 
   // Frame
-  ClickLabel *labtitle_ = nullptr;
-  ClickLabel *labminimize_ = nullptr;
-  ClickLabel *labexit_ = nullptr;
+  shell::ClickLabel *labtitle_ = nullptr;
+  shell::ClickLabel *labminimize_ = nullptr;
+  shell::ClickLabel *labexit_ = nullptr;
   QLabel *lablabel_ = nullptr;
   QLabel *labannouncement_ = nullptr;
-  MenuPicture *picmenu_ = nullptr;
-  std::array<ClickLabel *, ShellLogic::kMenuCount> labbutton_{};
+  shell::MenuPicture *picmenu_ = nullptr;
+  std::array<shell::ClickLabel *, ShellLogic::kMenuCount> labbutton_{};
   QStackedWidget *panels_ = nullptr;
   std::array<QWidget *, ShellLogic::kPanelCount> pictab_{};
   std::array<bool, ShellLogic::kPanelCount> built_{};
@@ -164,12 +166,12 @@ class frmmain : public QWidget {
   userbt *userbt5_ = nullptr;
 
   // Panel 1: test setup
-  FileDropList *lvflist_ = nullptr;
+  shell::FileDropList *lvflist_ = nullptr;
   QLabel *picinfo_dragndrop_ = nullptr;
   std::array<userctl *, 4> userctl_{};
   std::array<QCheckBox *, 6> chkall_{};
   QLineEdit *txttlimit_ = nullptr;
-  ClickLabel *Label2_ = nullptr;
+  shell::ClickLabel *Label2_ = nullptr;
   QComboBox *cbofont_ = nullptr;
   QLineEdit *txtsize_ = nullptr;
   std::array<QCheckBox *, 2> chksubject_{};
@@ -193,9 +195,9 @@ class frmmain : public QWidget {
   // Panel 5: web page
   QLabel *webPlaceholder_ = nullptr;
 
-  FlistModel *flistModel_ = nullptr;
-  WordListModel *wordModel_ = nullptr;
-  RowListModel *recentModel_ = nullptr;
-  RowListModel *dirModel_ = nullptr;
-  RowListModel *fileModel_ = nullptr;
+  shell::FlistModel *flistModel_ = nullptr;
+  shell::WordListModel *wordModel_ = nullptr;
+  shell::RowListModel *recentModel_ = nullptr;
+  shell::RowListModel *dirModel_ = nullptr;
+  shell::RowListModel *fileModel_ = nullptr;
 };

@@ -3,6 +3,8 @@
 #include "tandril/shell/artwork.h"
 #include "tandril/shell/logic/shelllogic.h"
 
+namespace shell {
+
 namespace {
 QPixmap flistIcon(int icon) {
   switch (icon) {
@@ -129,3 +131,5 @@ QVariant RowListModel::headerData(int section, Qt::Orientation orientation, int 
   if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section >= headers_.size()) return {};
   return headers_[section];
 }
+
+}  // namespace shell

@@ -14,6 +14,8 @@
 class ShellLogic;
 class Workspace;
 
+namespace shell {
+
 // lvflist: display text with its check box and icon, and the count text.
 class FlistModel : public QAbstractTableModel {
   Q_OBJECT
@@ -71,3 +73,5 @@ class RowListModel : public QAbstractTableModel {
   bool tooltips_;
   int shown_ = 0;
 };
+
+}  // namespace shell

@@ -10,6 +10,8 @@
 
 #include "tandril/shell/artwork.h"
 
+namespace shell {
+
 ClickLabel::ClickLabel(const QString &text, QWidget *parent) : QLabel(text, parent) { setMouseTracking(true); }
 
 void ClickLabel::setHoverColours(const QColor &normal, const QColor &hover) {
@@ -205,3 +207,5 @@ void setUpListView(QTreeView *view) {
   view->header()->setSectionsMovable(false);
   view->header()->setHighlightSections(false);
 }
+
+}  // namespace shell

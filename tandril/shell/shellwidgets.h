@@ -6,6 +6,8 @@
 #include <QPoint>
 #include <QTreeView>
 
+namespace shell {
+
 // A label that reports clicks and the pointer passing over it; with
 // movesWindow it also moves its window while the left button drags it.
 class ClickLabel : public QLabel {
@@ -104,3 +106,5 @@ QStringList droppedFiles(const class QMimeData *data);
 
 // A tree view set up as a plain list with columns.
 void setUpListView(QTreeView *view);
+
+}  // namespace shell
