@@ -31,7 +31,7 @@ QMessageBox *makeBox(QWidget *parent, const QString &text, const QString &title,
 
 void message(QWidget *parent, const QString &text, const QString &title, Icon icon, std::function<void()> then) {
   QMessageBox *box = makeBox(parent, text, title, icon);
-  box->addButton(QMessageBox::Ok);
+  box->addButton(QMessageBox::Ok)->setText(QStringLiteral("확인"));
   QObject::connect(box, &QMessageBox::finished, box, [then = std::move(then)](int) {
     if (then) then();
   });

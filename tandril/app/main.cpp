@@ -2,13 +2,22 @@
 
 #include <QApplication>
 
+#include "tandril/app/internetwiring.h"
 #include "tandril/data/settings.h"
+#include "tandril/media/studymedia.h"
 #include "tandril/shell/frmabout.h"
 #include "tandril/shell/frmmain.h"
 #include "tandril/shell/look.h"
 #include "tandril/shell/startup.h"
+#include "tandril/tests/objective/objectivewindow.h"
+#include "tandril/tests/testwindows.h"
+#include "tandril/views/cards/cardwindow.h"
+#include "tandril/views/clip/frmclip.h"
+#include "tandril/views/note/notewindow.h"
 
 int main(int argc, char **argv) {
+  // The web view starts later, on first use; it needs shared GL contexts.
+  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   QApplication app(argc, argv);
   // Only the main window ends the program; a study window closing never does.
   app.setQuitOnLastWindowClosed(false);
@@ -19,7 +28,17 @@ int main(int argc, char **argv) {
   frmmain *main = start.begin();
   if (main) {
     // The windows the main window opens, one factory per kind.
+    main->setStudyFactory(StudyKind::Subjective, &makeSubjectiveTest);
+    main->setStudyFactory(StudyKind::Objective, &makeObjectiveTest);
+    main->setStudyFactory(StudyKind::Synonym, &makeSynonymTest);
+    main->setStudyFactory(StudyKind::Question, &makeQuestionTest);
+    main->setStudyFactory(StudyKind::Cards, &makeFlashCards);
+    main->setStudyFactory(StudyKind::NoteViewer, &makeNoteViewer);
+    main->setStudyFactory(StudyKind::ClipNote, &makeClipNote);
     main->setStudyFactory(StudyKind::About, &frmabout::create);
+
+    auto *internet = new InternetWiring(main);
+    main->setStudyMedia(media::makeStudyMediaFactory(&main->logic()->settings(), internet->http()));
 
     main->startUp(ShellLogic::commandTail(QCoreApplication::arguments()));
   }

@@ -1,0 +1,64 @@
+#include "tandril/app/internetwiring.h"
+
+#include <QDesktopServices>
+#include <QEvent>
+#include <QLabel>
+
+#include "tandril/net/httpclient.h"
+#include "tandril/net/internet.h"
+#include "tandril/net/widgets/networkpanels.h"
+#include "tandril/shell/frmmain.h"
+
+namespace {
+constexpr int kNetworkListPanel = 3;
+constexpr int kWebPanel = 5;
+}  // namespace
+
+InternetWiring::InternetWiring(frmmain *window)
+    : QObject(window),
+      window_(window),
+      http_(new net::HttpClient(this)),
+      browser_(new net::NetworkBrowser(http_->fetcher(), this)),
+      services_(new net::OnlineServices(window->logic()->settings().paths().settingsFile, http_->fetcher(), this)) {
+  ShellLogic *logic = window->logic();
+  logic->workspace().setFetcher(http_->fetcher());
+
+  // The web panel and the list panel are made here but shown by the main
+  // window's panel switching; the web view inside is made on first show.
+  webPanel_ = new net::WebPanel(browser_);
+  webPanel_->setNavigationVisible(false);  // the main window has its own wbnavi buttons
+  window->installPanel(kWebPanel, webPanel_);
+  listPanel_ = new net::NetworkListPanel(browser_, &logic->workspace());
+  window->installPanel(kNetworkListPanel, listPanel_);
+
+  connect(logic, &ShellLogic::navigateNetwork, webPanel_, &net::WebPanel::navigate);
+  connect(window, &frmmain::webNavigation, webPanel_, [this](int index) {
+    // The view is made on first show; it is driven by its slots' names so
+    // that this file needs no web engine headers.
+    static const char *const kActions[] = {"back", "forward", "stop", "reload"};
+    QObject *view = webPanel_->findChild<QObject *>(QStringLiteral("wb"));
+    if (view && index >= 0 && index < 4) QMetaObject::invokeMethod(view, kActions[index]);
+  });
+  connect(browser_, &net::NetworkBrowser::listPageShown, logic, [logic] { logic->bringPanel(kNetworkListPanel); });
+
+  logic->setOnlineServices([this] { services_->start(); });
+  connect(services_, &net::OnlineServices::changed, this, &InternetWiring::servicesChanged);
+  if (QWidget *label = window->control(QStringLiteral("labannouncement"))) {
+    label->installEventFilter(this);
+    label->setCursor(Qt::PointingHandCursor);
+  }
+}
+
+InternetWiring::~InternetWiring() = default;
+
+void InternetWiring::servicesChanged() {
+  window_->setAnnouncement(services_->labannouncement());
+  browser_->setNetworkPageAddress(services_->networkPageAddress());
+  window_->logic()->setNetworkPage(services_->networkPageAddress());
+}
+
+bool InternetWiring::eventFilter(QObject *watched, QEvent *event) {
+  if (event->type() == QEvent::MouseButtonRelease && services_->noticeUrl().isValid())
+    QDesktopServices::openUrl(services_->noticeUrl());
+  return QObject::eventFilter(watched, event);
+}
