@@ -53,6 +53,7 @@ InternetWiring::~InternetWiring() = default;
 
 void InternetWiring::servicesChanged() {
   window_->setAnnouncement(services_->labannouncement());
+  window_->setOnlinePages(services_->updateUrl(), services_->homeUrl());
   browser_->setNetworkPageAddress(services_->networkPageAddress());
   window_->logic()->setNetworkPage(services_->networkPageAddress());
 }

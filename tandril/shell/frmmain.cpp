@@ -411,6 +411,17 @@ void frmmain::buildStartPanel(QWidget *panel) {
   userbt5_ = imageButton(QStringLiteral("탄드릴 정보"), artwork::Picture::About, QStringLiteral("userbt5"), panel);
   connect(userbt5_, &userbt::clicked, this, [this] { openStudy(StudyKind::About); });
   right->addWidget(userbt5_);
+  cmdupdate_ = imageButton(QStringLiteral("업데이트 확인"), artwork::Picture::Refresh, QStringLiteral("cmdupdate"), panel);
+  connect(cmdupdate_, &userbt::clicked, this, [this] {
+    if (urlOpener_ && updatePage_.isValid()) urlOpener_(updatePage_);
+  });
+  right->addWidget(cmdupdate_);
+  cmdhome_ = imageButton(QStringLiteral("홈페이지"), artwork::Picture::Forward, QStringLiteral("cmdhome"), panel);
+  connect(cmdhome_, &userbt::clicked, this, [this] {
+    if (urlOpener_ && homePage_.isValid()) urlOpener_(homePage_);
+  });
+  right->addWidget(cmdhome_);
+  setOnlinePages(updatePage_, homePage_);
   right->addStretch();
   auto *tip = new QLabel(QStringLiteral("단어장을 두 번 누르면 테스트 준비 목록에 추가됩니다."), panel);
   tip->setWordWrap(true);
@@ -920,6 +931,13 @@ void frmmain::navigateWeb(const QString &address) {
 }
 
 void frmmain::setAnnouncement(const QString &text) { labannouncement_->setText(text); }
+
+void frmmain::setOnlinePages(const QUrl &update, const QUrl &home) {
+  updatePage_ = update;
+  homePage_ = home;
+  if (cmdupdate_) cmdupdate_->setVisible(update.isValid());
+  if (cmdhome_) cmdhome_->setVisible(home.isValid());
+}
 
 void frmmain::installPanel(int index, QWidget *content) {
   if (index < 0 || index >= ShellLogic::kPanelCount || !content) return;

@@ -68,6 +68,9 @@ class frmmain : public QWidget {
 
   // The notice label's text, for the online services.
   void setAnnouncement(const QString &text);
+  // The update and home pages the start panel's buttons open; a button
+  // shows only while its page is known.
+  void setOnlinePages(const QUrl &update, const QUrl &home);
 
   // A control of any panel by its name, filling panels as needed (tests and
   // the modules that plug in use it).
@@ -164,6 +167,9 @@ class frmmain : public QWidget {
   std::array<userbt *, ShellLogic::kCompanionCount> btstart_{};
   userbt *userbt4_ = nullptr;
   userbt *userbt5_ = nullptr;
+  userbt *cmdupdate_ = nullptr;
+  userbt *cmdhome_ = nullptr;
+  QUrl updatePage_, homePage_;
 
   // Panel 1: test setup
   shell::FileDropList *lvflist_ = nullptr;

@@ -1,0 +1,95 @@
+// The main window with the internet module plugged in, against a local server.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QTemporaryDir>
+
+#include "autotests/net/localhttpserver.h"
+#include "autotests/net/waituntil.h"
+#include "autotests/support/testsupport.h"
+#include "common/inifile.h"
+#include "tandril/app/internetwiring.h"
+#include "tandril/data/settings.h"
+#include "tandril/shell/frmmain.h"
+#include "tandril/shell/startup.h"
+
+namespace {
+
+class InternetWiringTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    paths = SettingsPaths::inDocuments(docs);
+    QDir().mkpath(paths.folder);
+    QDir().mkpath(SettingsPaths::defaultNoteRoot(docs));
+  }
+  void TearDown() override {
+    start.reset();
+    for (QWidget *w : QApplication::topLevelWidgets()) w->deleteLater();
+    runFor(20);
+  }
+  frmmain *launch() {
+    start = std::make_unique<TandrilStart>(docs, programs.path());
+    window = start->begin();
+    EXPECT_NE(window, nullptr);
+    window->setUrlOpener([this](const QUrl &url) {
+      opened << url;
+      return true;
+    });
+    wiring = new InternetWiring(window);
+    window->startUp(QString());
+    return window;
+  }
+
+  testsupport::FakeHome home;
+  QString docs = home.documents();
+  SettingsPaths paths;
+  QTemporaryDir programs;
+  LocalHttpServer server;
+  std::unique_ptr<TandrilStart> start;
+  frmmain *window = nullptr;
+  InternetWiring *wiring = nullptr;
+  QList<QUrl> opened;
+};
+
+TEST_F(InternetWiringTest, OnlineServicesFillTheNoticeAndThePageButtons) {
+  server.page("/svc.txt", QStringLiteral("Tandril$새 단어장이 올라왔습니다$%1$%2$%3$%4")
+                              .arg(server.url("/notice"), server.url("/update"), server.url("/home"),
+                                   server.url("/network"))
+                              .toUtf8());
+  ini::writeKey(paths.settingsFile, "Variable", "ServiceAddress", server.url("/svc.txt"));
+  launch();
+  auto *notice = qobject_cast<QLabel *>(window->control("labannouncement"));
+  ASSERT_NE(notice, nullptr);
+  // The services start two seconds after the window.
+  ASSERT_TRUE(waitUntil([&] { return notice->text() == QStringLiteral("새 단어장이 올라왔습니다"); }, 8000));
+  EXPECT_TRUE(window->control("cmdupdate")->isVisibleTo(window->control("pictab(0)")));
+  qobject_cast<QAbstractButton *>(window->control("cmdhome"))->click();
+  ASSERT_EQ(opened.size(), 1);
+  EXPECT_EQ(opened[0].toString(), server.url("/home"));
+  EXPECT_EQ(window->logic()->networkPage(), server.url("/network"));
+  EXPECT_EQ(server.requests(), QStringList({"/svc.txt"}));
+}
+
+TEST_F(InternetWiringTest, WithoutServiceAddressNothingIsFetched) {
+  launch();
+  runFor(2500);
+  EXPECT_TRUE(server.requests().isEmpty());
+  EXPECT_FALSE(window->control("cmdupdate")->isVisibleTo(window->control("pictab(0)")));
+}
+
+TEST_F(InternetWiringTest, AddressesAreDownloadedIntoTheWordTable) {
+  server.page("/books/fruit.txt", testsupport::cp949(QStringLiteral("apple\r\n사과\r\npear\r\n배")));
+  launch();
+  Workspace &ws = window->logic()->workspace();
+  ASSERT_TRUE(window->logic()->openByAddress(server.url("/books/fruit.txt")));
+  EXPECT_EQ(ws.rows().last().countText, QStringLiteral("연결중..."));
+  ASSERT_TRUE(waitUntil([&] { return ws.table().count() == 2; }));
+  EXPECT_EQ(ws.table().entries[1].second, QStringLiteral("배"));
+  EXPECT_EQ(ws.table().entries[0].folder, server.url("/books/"));
+  EXPECT_EQ(ws.rows().last().countText, QStringLiteral("2개"));
+}
+
+}  // namespace
