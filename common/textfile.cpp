@@ -50,13 +50,20 @@ bool isValidUtf8(const QByteArray &bytes) {
   return true;
 }
 
+// QString::fromUtf8 drops a byte-order mark at the start; text that itself
+// begins with U+FEFF (after the file's own mark) must keep it.
+QString utf8(const char *data, qsizetype size) {
+  QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+  return decoder.decode(QByteArrayView(data, size));
+}
+
 }  // namespace
 
 Decoded decode(const QByteArray &bytes) {
   Decoded out;
   if (bytes.startsWith(kBom)) {
     out.encoding = Encoding::Utf8Bom;
-    out.text = QString::fromUtf8(bytes.constData() + 3, bytes.size() - 3);
+    out.text = utf8(bytes.constData() + 3, bytes.size() - 3);
     return out;
   }
   if (isValidUtf8(bytes)) {
@@ -70,7 +77,7 @@ Decoded decode(const QByteArray &bytes) {
       }
     }
     out.encoding = ascii ? Encoding::Cp949 : Encoding::Utf8;
-    out.text = QString::fromUtf8(bytes);
+    out.text = utf8(bytes.constData(), bytes.size());
     return out;
   }
   out.encoding = Encoding::Cp949;
@@ -79,7 +86,7 @@ Decoded decode(const QByteArray &bytes) {
 }
 
 QString decodeAs(const QByteArray &bytes, Encoding encoding) {
-  if (encoding != Encoding::Cp949) return QString::fromUtf8(bytes);
+  if (encoding != Encoding::Cp949) return utf8(bytes.constData(), bytes.size());
   QStringDecoder decoder(kCp949);
   if (!decoder.isValid()) return QString::fromLatin1(bytes);
   // The converter holds back a lead byte at the very end waiting for its

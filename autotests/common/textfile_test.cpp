@@ -151,3 +151,17 @@ TEST(WriteLines, TextWhoseCp949BytesLookLikeUtf8RoundTrips) {
 }
 
 }  // namespace
+
+namespace {
+
+// Found by fuzzing: a text beginning with U+FEFF lost it when read back,
+// because the decoder took it for a second byte-order mark.
+TEST(WriteLines, LeadingZeroWidthNoBreakSpaceSurvives) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("x.ots"));
+  const QString line = QString(QChar(0xFEFF)) + QStringLiteral("word");
+  ASSERT_TRUE(textfile::writeLines(path, {line, QStringLiteral("뜻")}));
+  EXPECT_EQ(textfile::readLines(path).lines, QStringList({line, QStringLiteral("뜻")}));
+}
+
+}  // namespace
