@@ -9,7 +9,6 @@
 #include "tandril/media/studymedia.h"
 
 int main(int argc, char **argv) {
-  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   QApplication app(argc, argv);
   if (argc < 3) return 2;
   const QString folder = QString::fromLocal8Bit(argv[1]);

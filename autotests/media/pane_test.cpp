@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QMediaPlayer>
 #include <QTemporaryDir>
-#include <QWebEngineView>
 
 #include "autotests/media/mediafixtures.h"
 #include "autotests/net/localhttpserver.h"
@@ -14,6 +13,7 @@
 #include "tandril/data/settings.h"
 #include "tandril/media/studymedia.h"
 #include "tandril/net/httpclient.h"
+#include "tandril/web/webview.h"
 
 using testsupport::writeBytes;
 
@@ -93,6 +93,7 @@ TEST_F(MediaSessionTest, APageIsShownAndReportsWhenLoaded) {
   session.onPageLoaded = [&] { ++loaded; };
   session.getMultimedia("apple", folder());
   ASSERT_NE(pane()->wb(), nullptr);
+  EXPECT_NE(pane()->wb()->engineView(), nullptr);  // a real browser, from the plugin
   EXPECT_TRUE(visible(pane()->wb()));
   EXPECT_FALSE(visible(pane()->wmv()));
   EXPECT_EQ(pane()->wb()->url(), QUrl::fromLocalFile(folder() + "apple.html"));

@@ -7,13 +7,13 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QTemporaryDir>
-#include <QWebEngineView>
 
 #include "autotests/net/waituntil.h"
 #include "common/widgets/userbt.h"
 #include "tandril/data/workspace.h"
 #include "tandril/net/internet.h"
 #include "tandril/net/widgets/networkpanels.h"
+#include "tandril/web/webview.h"
 
 namespace {
 

@@ -16,7 +16,6 @@
 #include "tandril/views/note/notewindow.h"
 
 int main(int argc, char **argv) {
-  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   QApplication app(argc, argv);
   const QString what = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("all");
   const int seconds = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 0;

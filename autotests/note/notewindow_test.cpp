@@ -17,6 +17,7 @@
 #include "common/textfile.h"
 #include "tandril/views/clip/frmclip.h"
 #include "tandril/views/note/notewindow.h"
+#include "tandril/web/webview.h"
 
 namespace {
 
@@ -190,6 +191,7 @@ TEST_F(NoteWindowTest, DictionaryViewIsMadeAtTheFirstLookup) {
   child<QAction>(w, QStringLiteral("mnudic"))->trigger();
   ASSERT_NE(w->webView(), nullptr);
   EXPECT_EQ(w->dictionaryAddress(), QStringLiteral("http://127.0.0.1:9/search?query=w2"));
+  EXPECT_EQ(w->webView()->url(), QUrl(QStringLiteral("http://127.0.0.1:9/search?query=w2")));
   EXPECT_TRUE(w->webView()->isVisible());
   EXPECT_TRUE(child(w, QStringLiteral("picweb"))->isVisible());
   EXPECT_FALSE(child(w, QStringLiteral("picnormal"))->isVisible());
@@ -203,12 +205,13 @@ TEST_F(NoteWindowTest, DictionaryViewIsMadeAtTheFirstLookup) {
   EXPECT_EQ(word(w, 0)->text(), QStringLiteral("w1"));
 
   // A blank row looks up the bare query address.
-  QWidget *view = w->webView();
+  web::WebView *view = w->webView();
   w->selectRow(6);
   child<QMenu>(w, QStringLiteral("mnupopup"))->close();
   child<QAction>(w, QStringLiteral("mnudic"))->trigger();
   EXPECT_EQ(w->dictionaryAddress(), QStringLiteral("http://127.0.0.1:9/search?query="));
   EXPECT_EQ(w->webView(), view);  // the same view again
+  EXPECT_EQ(view->url(), QUrl(QStringLiteral("http://127.0.0.1:9/search?query=")));
   w->close();
 }
 

@@ -9,12 +9,10 @@
 #include <QResizeEvent>
 #include <QStackedLayout>
 #include <QVideoWidget>
-#include <QWebEnginePage>
-#include <QWebEngineView>
 
 #include "common/textfile.h"
 #include "common/wordbook.h"
-#include "tandril/net/widgets/webengine.h"
+#include "tandril/web/webview.h"
 
 namespace media {
 
@@ -58,7 +56,7 @@ void MediaPane::reset() {
   }
   if (wb_) {
     wb_->stop();
-    wb_->page()->setAudioMuted(true);  // a hidden page stays silent
+    wb_->setAudioMuted(true);  // a hidden page stays silent
     wb_->hide();
   }
 }
@@ -93,7 +91,7 @@ void MediaPane::showResult(const MediaResult &result) {
 void MediaPane::showPage(const QString &address) {
   ensureWebView();
   wb_->setGeometry(rect());
-  wb_->page()->setAudioMuted(false);
+  wb_->setAudioMuted(false);
   wb_->show();
   wb_->raise();
   const QUrl url = urlOf(address);
@@ -110,10 +108,9 @@ void MediaPane::showPage(const QString &address) {
 
 void MediaPane::ensureWebView() {
   if (wb_) return;
-  net::prepareWebEngine();
-  wb_ = new QWebEngineView(this);
+  wb_ = new web::WebView(this);
   wb_->setObjectName(QStringLiteral("wb"));
-  connect(wb_, &QWebEngineView::loadFinished, this, [this] { Q_EMIT pageLoaded(); });
+  connect(wb_, &web::WebView::loadFinished, this, [this] { Q_EMIT pageLoaded(); });
   wb_->hide();
 }
 

@@ -16,7 +16,10 @@ class QLabel;
 class QMediaPlayer;
 class QStackedLayout;
 class QVideoWidget;
-class QWebEngineView;
+
+namespace web {
+class WebView;
+}
 
 namespace media {
 
@@ -37,7 +40,7 @@ class MediaPane : public QWidget {
   static QVariant loadPicture(const QString &path);
 
   QLabel *imgbox() const { return imgbox_; }
-  QWebEngineView *wb() const { return wb_; }  // null until the first page
+  web::WebView *wb() const { return wb_; }  // null until the first page
   QWidget *wmv() const { return wmv_; }       // null until the first sound or video
   QMediaPlayer *player() const { return player_; }
 
@@ -56,7 +59,7 @@ class MediaPane : public QWidget {
 
   QLabel *imgbox_;
   QPixmap imgblank_;
-  QWebEngineView *wb_ = nullptr;
+  web::WebView *wb_ = nullptr;
   QWidget *wmv_ = nullptr;
   QStackedLayout *wmvStack_ = nullptr;
   QVideoWidget *video_ = nullptr;

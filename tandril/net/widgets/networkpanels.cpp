@@ -5,13 +5,12 @@
 #include <QListWidget>
 #include <QShowEvent>
 #include <QVBoxLayout>
-#include <QWebEngineView>
 
 #include "common/widgets/messagebox.h"
 #include "common/widgets/userbt.h"
 #include "tandril/data/workspace.h"
 #include "tandril/net/internet.h"
-#include "tandril/net/widgets/webengine.h"
+#include "tandril/web/webview.h"
 
 namespace net {
 
@@ -121,11 +120,10 @@ void WebPanel::ensureView() {
     return;
   }
   if (!wb_) {
-    prepareWebEngine();
-    wb_ = new QWebEngineView(this);
+    wb_ = new web::WebView(this);
     wb_->setObjectName(QStringLiteral("wb"));
     static_cast<QVBoxLayout *>(layout())->addWidget(wb_, 1);
-    connect(wb_, &QWebEngineView::loadFinished, this, [this] { browser_->onPageLoaded(wb_->url().toString()); });
+    connect(wb_, &web::WebView::loadFinished, this, [this] { browser_->onPageLoaded(wb_->url().toString()); });
   }
   placeholder_->hide();
   wb_->show();

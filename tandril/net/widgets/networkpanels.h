@@ -7,10 +7,13 @@
 
 class QLabel;
 class QListWidget;
-class QWebEngineView;
 class Workspace;
 class userbt;
 class userctl;
+
+namespace web {
+class WebView;
+}
 
 namespace net {
 
@@ -52,7 +55,7 @@ class WebPanel : public QWidget {
   // that the network's address is not known yet.
   void navigate(const QString &address);
   void setNavigationVisible(bool visible);
-  QWebEngineView *wb() const { return wb_; }
+  web::WebView *wb() const { return wb_; }
 
  protected:
   void showEvent(QShowEvent *event) override;
@@ -61,7 +64,7 @@ class WebPanel : public QWidget {
   void ensureView();
 
   NetworkBrowser *browser_;
-  QWebEngineView *wb_ = nullptr;
+  web::WebView *wb_ = nullptr;
   QLabel *placeholder_;
   QWidget *navigation_;
   QString address_;

@@ -20,10 +20,6 @@
 #include <algorithm>
 #include <functional>
 
-#ifdef TANDRIL_NOTE_WEBENGINE
-#include <QWebEngineView>
-#endif
-
 #include "common/textfile.h"
 #include "common/vbvalue.h"
 #include "common/widgets/messagebox.h"
@@ -31,6 +27,7 @@
 #include "tandril/data/workspace.h"
 #include "tandril/views/clip/clipnote.h"
 #include "tandril/views/clip/frmclip.h"
+#include "tandril/web/webview.h"
 
 namespace {
 
@@ -166,7 +163,6 @@ frmnote::frmnote(const StudyContext &context, QWidget *parent) : QWidget(parent)
     nav->setToolTip(navTips[i]);
     web->addWidget(nav);
     connect(nav, &QToolButton::clicked, this, [this, i] {
-#ifdef TANDRIL_NOTE_WEBENGINE
       if (!wb_) return;
       switch (i) {
         case 0: wb_->back(); break;
@@ -174,9 +170,6 @@ frmnote::frmnote(const StudyContext &context, QWidget *parent) : QWidget(parent)
         case 2: wb_->stop(); break;
         default: wb_->reload(); break;
       }
-#else
-      Q_UNUSED(i);
-#endif
     });
   }
   web->addStretch(1);
@@ -274,14 +267,6 @@ frmnote::frmnote(const StudyContext &context, QWidget *parent) : QWidget(parent)
   showPage();
 }
 
-QWidget *frmnote::webView() const {
-#ifdef TANDRIL_NOTE_WEBENGINE
-  return wb_;
-#else
-  return wbFallback_;
-#endif
-}
-
 void frmnote::showPage() {
   const QSignalBlocker block(vscroll_);
   vscroll_->setRange(0, list_.maximum());
@@ -316,29 +301,14 @@ void frmnote::selectRow(int k) {
 void frmnote::lookUp() {
   const QString query = context_.settings ? context_.settings->values.Dictionary : QString();
   lastAddress_ = NoteList::dictionaryAddress(query, xword_[selected_]->text());
-#ifdef TANDRIL_NOTE_WEBENGINE
   // The web view is heavy; it is made at the first lookup only.
   if (!wb_) {
-    wb_ = new QWebEngineView(picbox_);
+    wb_ = new web::WebView(picbox_);
     wb_->setObjectName(QStringLiteral("wb"));
   }
   wb_->setUrl(QUrl(lastAddress_));
   wb_->show();
   wb_->raise();
-#else
-  if (!wbFallback_) {
-    auto *label = new QLabel(picbox_);
-    label->setObjectName(QStringLiteral("wb"));
-    label->setAlignment(Qt::AlignCenter);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    label->setAutoFillBackground(true);
-    wbFallback_ = label;
-  }
-  static_cast<QLabel *>(wbFallback_)->setText(lastAddress_);
-  wbFallback_->show();
-  wbFallback_->raise();
-#endif
   dictionaryShown_ = true;
   picweb_->show();
   picnormal_->hide();

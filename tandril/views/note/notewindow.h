@@ -16,7 +16,10 @@ class QMenu;
 class QPushButton;
 class QScrollBar;
 class QToolButton;
-class QWebEngineView;
+
+namespace web {
+class WebView;
+}
 
 // The factory for StudyKind::NoteViewer.
 QWidget *makeNoteViewer(const StudyContext &context);
@@ -32,7 +35,7 @@ class frmnote : public QWidget {
   int selectedRow() const { return selected_; }
   bool dictionaryShown() const { return dictionaryShown_; }
   // The web view, made at the first lookup; null before.
-  QWidget *webView() const;
+  web::WebView *webView() const { return wb_; }
   // The address of the last lookup.
   QString dictionaryAddress() const { return lastAddress_; }
 
@@ -75,6 +78,5 @@ class frmnote : public QWidget {
   QLabel *xword_[NoteList::kPage];
   QLabel *xmeaning_[NoteList::kPage];
   QMenu *mnupopup_;
-  QWebEngineView *wb_ = nullptr;
-  QWidget *wbFallback_ = nullptr;
+  web::WebView *wb_ = nullptr;
 };

@@ -1,0 +1,39 @@
+// The web engine plugin: the only code of the suite that links Qt WebEngine.
+
+#include <QByteArray>
+#include <QString>
+#include <QUrl>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+
+#include <type_traits>
+
+#include "tandril/web/engineentry.h"
+
+namespace {
+
+// QWebEngineView with what the web view calls beyond its slots and
+// properties made reachable through the meta-object system.
+class EngineView : public QWebEngineView {
+  Q_OBJECT
+  Q_PROPERTY(bool audioMuted READ audioMuted WRITE setAudioMuted)
+
+ public:
+  using QWebEngineView::QWebEngineView;
+
+  Q_INVOKABLE void setHtml(const QString &html, const QUrl &baseUrl) { QWebEngineView::setHtml(html, baseUrl); }
+  Q_INVOKABLE void setContent(const QByteArray &data, const QString &mimeType, const QUrl &baseUrl) {
+    QWebEngineView::setContent(data, mimeType, baseUrl);
+  }
+  bool audioMuted() const { return page()->isAudioMuted(); }
+  void setAudioMuted(bool muted) { page()->setAudioMuted(muted); }
+};
+
+}  // namespace
+
+extern "C" Q_DECL_EXPORT QWidget *tandril_create_web_view(QWidget *parent) { return new EngineView(parent); }
+
+// The loader calls through this type; a changed signature fails here.
+static_assert(std::is_same_v<decltype(&tandril_create_web_view), web::EngineViewFactory>);
+
+#include "webengineplugin.moc"

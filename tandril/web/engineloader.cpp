@@ -1,0 +1,154 @@
+#include "tandril/web/engineloader.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLibrary>
+#include <QMetaObject>
+#include <QMetaProperty>
+#include <QOpenGLContext>
+#include <QWidget>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <utility>
+
+QT_BEGIN_NAMESPACE
+// Exported by Qt Gui (on its public symbol version) for the web engine and
+// Qt Quick, though no public header declares it.
+Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext *context);
+QT_END_NAMESPACE
+
+namespace web {
+
+namespace {
+
+#if QT_CONFIG(opengl)
+QtMessageHandler outerHandler = nullptr;
+
+void withoutLateAttributeNote(QtMsgType type, const QMessageLogContext &context, const QString &message) {
+  if (type == QtWarningMsg && message.startsWith(QLatin1String("Attribute "))) return;
+  if (outerHandler)
+    outerHandler(type, context, message);
+  else
+    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
+#endif
+
+// The engine draws through a GL context that every other context shares.
+// Qt makes that context at start-up when asked before the application exists,
+// which costs every start a GL driver (tens of MiB); made here instead, just
+// before the engine loads, as the engine makes it itself when linked in. A
+// context that fails to be created makes the engine draw without the GPU.
+void prepareSharedGl() {
+#if QT_CONFIG(opengl)
+  if (QOpenGLContext::globalShareContext() || !qobject_cast<QGuiApplication *>(QCoreApplication::instance())) return;
+  auto *context = new QOpenGLContext;  // lives as long as the process, as the engine expects
+  context->setFormat(QSurfaceFormat::defaultFormat());
+  context->create();
+  qt_gl_set_global_share_context(context);
+  // Read as each GL widget is made, so setting it now serves every view to
+  // come; Qt still notes that it comes late, which is dropped.
+  outerHandler = qInstallMessageHandler(withoutLateAttributeNote);
+  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+  qInstallMessageHandler(outerHandler);
+#endif
+}
+
+// What WebView reaches through the meta-object system; a view missing any of
+// it is refused rather than half driven.
+bool offersWhatWebViewDrives(const QMetaObject *meta) {
+  static const char *const methods[] = {"back()", "forward()", "stop()", "reload()", "loadFinished(bool)",
+                                        "setHtml(QString,QUrl)", "setContent(QByteArray,QString,QUrl)"};
+  for (const char *method : methods)
+    if (meta->indexOfMethod(method) < 0) return false;
+  for (const char *name : {"url", "audioMuted"}) {
+    const int index = meta->indexOfProperty(name);
+    if (index < 0 || !meta->property(index).isWritable()) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+QStringList EngineLoader::searchPath() { return searchPath(QStringLiteral(TANDRIL_WEB_BUILD_PLUGIN_DIR)); }
+
+QStringList EngineLoader::searchPath(const QString &buildFolder) {
+  QStringList folders;
+  const QString chosen = qEnvironmentVariable("TANDRIL_PLUGIN_DIR");
+  if (!chosen.isEmpty()) folders << chosen;
+  const QString programFolder = QCoreApplication::applicationDirPath();
+  if (!programFolder.isEmpty()) {
+    folders << programFolder;
+    folders << QDir::cleanPath(programFolder + QStringLiteral("/../lib/tandril"));
+  }
+  if (!buildFolder.isEmpty()) folders << buildFolder;
+  return folders;
+}
+
+QString EngineLoader::pluginFileName() { return QStringLiteral(TANDRIL_WEB_PLUGIN_FILE); }
+
+EngineLoader &EngineLoader::shared() {
+  static EngineLoader loader(searchPath());
+  return loader;
+}
+
+EngineLoader::EngineLoader(QStringList folders) : folders_(std::move(folders)) {}
+
+bool EngineLoader::load() {
+  if (tried_) return factory_ != nullptr;
+  tried_ = true;
+  QStringList failures;
+  for (const QString &folder : std::as_const(folders_)) {
+    const QString file = QDir(folder).filePath(pluginFileName());
+    if (!QFileInfo(file).isFile()) continue;
+    // Both are read when the engine starts, so before it can.
+    prepareSandbox(geteuid());
+    prepareSharedGl();
+    QLibrary library(file);
+    // The engine cannot be unloaded safely; the library stays for the process
+    // even when the QLibrary object goes.
+    library.setLoadHints(QLibrary::PreventUnloadHint);
+    if (!library.load()) {
+      failures << library.errorString();
+      continue;
+    }
+    factory_ = reinterpret_cast<EngineViewFactory>(library.resolve(kEngineEntry));
+    if (!factory_) {
+      failures << library.errorString();
+      continue;
+    }
+    pluginPath_ = file;
+    error_.clear();
+    return true;
+  }
+  error_ = failures.isEmpty() ? QStringLiteral("%1 is in none of: %2").arg(pluginFileName(), folders_.join(u", "))
+                              : failures.join(u"; ");
+  qWarning("tandril: no web engine, pages are shown by their address only (%s)", qPrintable(error_));
+  return false;
+}
+
+QWidget *EngineLoader::createView(QWidget *parent) {
+  if (!load()) return nullptr;
+  QWidget *view = factory_(parent);
+  if (!view) {
+    error_ = QStringLiteral("%1 made no view").arg(pluginPath_);
+    return nullptr;
+  }
+  if (!offersWhatWebViewDrives(view->metaObject())) {
+    error_ = QStringLiteral("%1 made a %2, not a web view").arg(pluginPath_, view->metaObject()->className());
+    qWarning("tandril: %s", qPrintable(error_));
+    delete view;
+    return nullptr;
+  }
+  return view;
+}
+
+void prepareSandbox(uid_t effectiveUser) {
+  if (effectiveUser == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+}
+
+}  // namespace web

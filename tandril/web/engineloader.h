@@ -1,0 +1,53 @@
+#pragma once
+// Finds the web engine plugin, loads it once and makes its views.
+
+#include <QString>
+#include <QStringList>
+
+#include <sys/types.h>
+
+#include "tandril/web/engineentry.h"
+
+class QWidget;
+
+namespace web {
+
+class EngineLoader {
+ public:
+  // The folders looked in, in order: $TANDRIL_PLUGIN_DIR when set, the
+  // program's folder, ../lib/tandril beside it (an installed tree), and
+  // buildFolder, by default the build's own program folder.
+  static QStringList searchPath();
+  static QStringList searchPath(const QString &buildFolder);
+  // The plugin's file name in those folders.
+  static QString pluginFileName();
+  // The loader of the process, over searchPath().
+  static EngineLoader &shared();
+
+  explicit EngineLoader(QStringList folders);
+
+  // Loads the plugin at the first call; later calls answer the same.
+  bool load();
+  // A new browser view, or null when there is no plugin or it made no view
+  // that offers what WebView drives.
+  QWidget *createView(QWidget *parent);
+
+  const QStringList &folders() const { return folders_; }
+  // The file loaded, or empty.
+  QString pluginPath() const { return pluginPath_; }
+  // Why nothing was loaded, or why the last view was refused.
+  QString errorString() const { return error_; }
+
+ private:
+  QStringList folders_;
+  bool tried_ = false;
+  EngineViewFactory factory_ = nullptr;
+  QString pluginPath_;
+  QString error_;
+};
+
+// The engine refuses to start sandboxed for root and ends the process; run
+// that way without the sandbox instead. A value already set is left alone.
+void prepareSandbox(uid_t effectiveUser);
+
+}  // namespace web
