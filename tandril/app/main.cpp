@@ -16,8 +16,8 @@
 #include "tandril/views/note/notewindow.h"
 
 int main(int argc, char **argv) {
-  // The web view starts later, on first use; it needs shared GL contexts.
-  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+  // No shared GL contexts here: the web engine's loader sets them up on
+  // first use, so a start without a web page loads no GL driver.
   QApplication app(argc, argv);
   // Only the main window ends the program; a study window closing never does.
   app.setQuitOnLastWindowClosed(false);
