@@ -23,20 +23,25 @@ InternetWiring::InternetWiring(frmmain *window)
   ShellLogic *logic = window->logic();
   logic->workspace().setFetcher(http_->fetcher());
 
-  // The web panel and the list panel are made here but shown by the main
-  // window's panel switching; the web view inside is made on first show.
-  webPanel_ = new net::WebPanel(browser_);
-  webPanel_->setNavigationVisible(false);  // the main window has its own wbnavi buttons
-  window->installPanel(kWebPanel, webPanel_);
-  listPanel_ = new net::NetworkListPanel(browser_, &logic->workspace());
-  window->installPanel(kNetworkListPanel, listPanel_);
+  // The web panel and the list panel are made when first shown; the web view
+  // inside the web panel is made later still, with its first page.
+  window->setPanelContent(kWebPanel, [this] {
+    auto *panel = new net::WebPanel(browser_);
+    panel->setNavigationVisible(false);  // the main window has its own wbnavi buttons
+    return panel;
+  });
+  window->setPanelContent(kNetworkListPanel,
+                          [this, logic] { return new net::NetworkListPanel(browser_, &logic->workspace()); });
 
-  connect(logic, &ShellLogic::navigateNetwork, webPanel_, &net::WebPanel::navigate);
-  connect(window, &frmmain::webNavigation, webPanel_, [this](int index) {
-    // The view is made on first show; it is driven by its slots' names so
-    // that this file needs no web engine headers.
+  connect(logic, &ShellLogic::navigateNetwork, this, [this](const QString &address) {
+    if (auto *panel = qobject_cast<net::WebPanel *>(window_->panelContent(kWebPanel))) panel->navigate(address);
+  });
+  connect(window, &frmmain::webNavigation, this, [this](int index) {
+    // The view is driven by its slots' names, so that this file needs no
+    // web engine headers.
     static const char *const kActions[] = {"back", "forward", "stop", "reload"};
-    QObject *view = webPanel_->findChild<QObject *>(QStringLiteral("wb"));
+    QWidget *panel = window_->panelContent(kWebPanel);
+    QObject *view = panel ? panel->findChild<QObject *>(QStringLiteral("wb")) : nullptr;
     if (view && index >= 0 && index < 4) QMetaObject::invokeMethod(view, kActions[index]);
   });
   connect(browser_, &net::NetworkBrowser::listPageShown, logic, [logic] { logic->bringPanel(kNetworkListPanel); });

@@ -9,9 +9,7 @@ class frmmain;
 namespace net {
 class HttpClient;
 class NetworkBrowser;
-class NetworkListPanel;
 class OnlineServices;
-class WebPanel;
 }  // namespace net
 
 class InternetWiring : public QObject {
@@ -32,6 +30,4 @@ class InternetWiring : public QObject {
   net::HttpClient *http_;
   net::NetworkBrowser *browser_;
   net::OnlineServices *services_;
-  net::NetworkListPanel *listPanel_ = nullptr;
-  net::WebPanel *webPanel_ = nullptr;
 };

@@ -71,9 +71,15 @@ QString cacheFileName(const QUrl &url) {
 
 }  // namespace
 
-HttpClient::HttpClient(QObject *parent)
-    : QObject(parent), manager_(new QNetworkAccessManager(this)), cacheFolder_(defaultCacheFolder()) {
-  manager_->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+HttpClient::HttpClient(QObject *parent) : QObject(parent), cacheFolder_(defaultCacheFolder()) {}
+
+QNetworkAccessManager *HttpClient::manager() {
+  // Made on the first request: a start without network use pays nothing for it.
+  if (!manager_) {
+    manager_ = new QNetworkAccessManager(this);
+    manager_->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+  }
+  return manager_;
 }
 
 HttpClient::~HttpClient() { qDeleteAll(requests_); }
@@ -131,7 +137,7 @@ HttpClient::RequestId HttpClient::start(const QString &address, Request *request
   networkRequest.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
   networkRequest.setMaximumRedirectsAllowed(kMaxRedirects);
   networkRequest.setTransferTimeout(timeoutMs_);
-  QNetworkReply *reply = manager_->get(networkRequest);
+  QNetworkReply *reply = manager()->get(networkRequest);
   request->reply = reply;
 
   connect(reply, &QNetworkReply::metaDataChanged, this, [this, id] {

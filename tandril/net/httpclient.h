@@ -69,7 +69,8 @@ class HttpClient : public QObject {
   void finish(RequestId id);
   void fail(RequestId id);
 
-  QNetworkAccessManager *manager_;
+  QNetworkAccessManager *manager();
+  QNetworkAccessManager *manager_ = nullptr;
   QHash<RequestId, Request *> requests_;
   RequestId lastId_ = 0;
   int timeoutMs_ = kTransferTimeoutMs;

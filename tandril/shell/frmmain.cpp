@@ -748,6 +748,10 @@ void frmmain::ensurePanel(int index) {
     case ShellLogic::FrontPanel: buildFrontPanel(panel); break;
     case ShellLogic::WebPanel: buildWebPanel(panel); break;
   }
+  if (contentMakers_[index]) {
+    contents_[index] = contentMakers_[index]();
+    installPanel(index, contents_[index]);
+  }
 }
 
 QWidget *frmmain::control(const QString &name) {
@@ -937,6 +941,17 @@ void frmmain::setOnlinePages(const QUrl &update, const QUrl &home) {
   homePage_ = home;
   if (cmdupdate_) cmdupdate_->setVisible(update.isValid());
   if (cmdhome_) cmdhome_->setVisible(home.isValid());
+}
+
+void frmmain::setPanelContent(int index, PanelContent make) {
+  if (index < 0 || index >= ShellLogic::kPanelCount) return;
+  contentMakers_[index] = std::move(make);
+}
+
+QWidget *frmmain::panelContent(int index) {
+  if (index < 0 || index >= ShellLogic::kPanelCount || !contentMakers_[index]) return nullptr;
+  ensurePanel(index);
+  return contents_[index];
 }
 
 void frmmain::installPanel(int index, QWidget *content) {

@@ -79,6 +79,12 @@ class frmmain : public QWidget {
   // Puts content into panel index in place of what it shows (the internet
   // module's network list and web panels).
   void installPanel(int index, QWidget *content);
+  // The same, made only when the panel is first needed.
+  using PanelContent = std::function<QWidget *()>;
+  void setPanelContent(int index, PanelContent make);
+  // What setPanelContent made for a panel, making it now if needed; null
+  // when the panel has no such content.
+  QWidget *panelContent(int index);
 
   // The study button of an index: subjective 0, objective 1, synonym 2,
   // designated objective 4, flash cards 5.
@@ -133,6 +139,8 @@ class frmmain : public QWidget {
   std::array<QPointer<QWidget>, kStudyKinds> windows_;
   MediaFactory media_;
   UrlOpener urlOpener_;
+  std::array<PanelContent, ShellLogic::kPanelCount> contentMakers_;
+  std::array<QPointer<QWidget>, ShellLogic::kPanelCount> contents_;
   bool closing_ = false;
 
   struct Notice {
