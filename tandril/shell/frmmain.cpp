@@ -934,7 +934,30 @@ void frmmain::navigateWeb(const QString &address) {
                                              : address);
 }
 
-void frmmain::setAnnouncement(const QString &text) { labannouncement_->setText(text); }
+void frmmain::setAnnouncement(const QString &text) {
+  announcement_ = text;
+  marqueeOffset_ = 0;
+  labannouncement_->setText(text);
+  labannouncement_->setToolTip(text);
+  const bool tooLong = labannouncement_->fontMetrics().horizontalAdvance(text) > labannouncement_->width();
+  if (!tooLong) {
+    if (marquee_) marquee_->stop();
+    labannouncement_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return;
+  }
+  // A notice wider than its label runs through it like a ticker.
+  if (!marquee_) {
+    marquee_ = new QTimer(this);
+    marquee_->setInterval(250);
+    connect(marquee_, &QTimer::timeout, this, [this] {
+      const QString loop = announcement_ + QStringLiteral("     ");
+      marqueeOffset_ = (marqueeOffset_ + 1) % loop.size();
+      labannouncement_->setText(loop.mid(marqueeOffset_) + loop.left(marqueeOffset_));
+    });
+  }
+  labannouncement_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  marquee_->start();
+}
 
 void frmmain::setOnlinePages(const QUrl &update, const QUrl &home) {
   updatePage_ = update;

@@ -156,6 +156,9 @@ class frmmain : public QWidget {
   shell::ClickLabel *labminimize_ = nullptr;
   shell::ClickLabel *labexit_ = nullptr;
   QLabel *lablabel_ = nullptr;
+  QTimer *marquee_ = nullptr;   // scrolls a notice too long for its label
+  QString announcement_;
+  qsizetype marqueeOffset_ = 0;
   QLabel *labannouncement_ = nullptr;
   shell::MenuPicture *picmenu_ = nullptr;
   std::array<shell::ClickLabel *, ShellLogic::kMenuCount> labbutton_{};
