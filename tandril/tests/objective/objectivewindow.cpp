@@ -327,9 +327,11 @@ bool ObjectiveWindow::eventFilter(QObject *watched, QEvent *event) {
     layoutPane();
     return false;
   }
-  if (watched == lne_) {
+  const QEvent::Type type = event->type();
+  if (watched == lne_ &&
+      (type == QEvent::MouseButtonPress || type == QEvent::MouseMove || type == QEvent::MouseButtonRelease)) {
     auto *mouse = static_cast<QMouseEvent *>(event);
-    switch (event->type()) {
+    switch (type) {
       case QEvent::MouseButtonPress:
         if (mouse->button() != Qt::LeftButton) break;
         draggingLne_ = true;

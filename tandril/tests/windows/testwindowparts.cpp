@@ -101,9 +101,12 @@ void StudySplitView::relayout() {
 }
 
 bool StudySplitView::eventFilter(QObject *watched, QEvent *event) {
-  if (watched != pic_splitter_) return QWidget::eventFilter(watched, event);
+  const QEvent::Type type = event->type();
+  if (watched != pic_splitter_ ||
+      (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease))
+    return QWidget::eventFilter(watched, event);
   auto *mouse = static_cast<QMouseEvent *>(event);
-  switch (event->type()) {
+  switch (type) {
     case QEvent::MouseButtonPress:
       if (mouse->button() != Qt::LeftButton) break;
       dragging_ = true;
