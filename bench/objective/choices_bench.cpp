@@ -57,4 +57,4 @@ BENCHMARK(BM_DesignatedChoices);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+

@@ -154,11 +154,3 @@ BENCHMARK(BM_FindPatternWords)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CardStepLogic)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CardStepWindow)->Unit(benchmark::kMicrosecond);
 
-int main(int argc, char **argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
