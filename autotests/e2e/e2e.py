@@ -25,6 +25,7 @@ import json
 import os
 import shutil
 import signal
+import select
 import socket
 import struct
 import subprocess
@@ -136,6 +137,45 @@ def make_bmp(w, h, colour_at):
     header = struct.pack("<2sIHHI", b"BM", 54 + len(body), 0, 0, 54)
     info = struct.pack("<IiiHHIIiiII", 40, w, h, 1, 24, 0, len(body), 2835, 2835, 0, 0)
     return header + info + bytes(body)
+
+
+SCREEN = ("1280", "1024")
+
+
+def display_works():
+    result = subprocess.run(["xdotool", "getdisplaygeometry"], capture_output=True, text=True, timeout=20)
+    return result.returncode == 0 and tuple(result.stdout.split()) == SCREEN
+
+
+def private_display():
+    """An X server of the run's own, for when the one it was given cannot be used.
+
+    xvfb-run -a picks its display number by looking for free lock files, so two runs starting at the
+    same moment can end up with the same number and one of them with another run's server, which
+    refuses its clients. Xvfb -displayfd picks a free number itself, without that race.
+    """
+    reader, writer = os.pipe()
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(writer), "-screen", "0", "x".join(SCREEN) + "x24",
+                               "-nolisten", "tcp"], pass_fds=(writer,), stdout=subprocess.DEVNULL,
+                              stderr=subprocess.DEVNULL, start_new_session=True)
+    os.close(writer)
+    number = b""
+    deadline = time.monotonic() + 15
+    while not number.endswith(b"\n") and time.monotonic() < deadline:
+        ready, _, _ = select.select([reader], [], [], 0.5)
+        if ready:
+            chunk = os.read(reader, 16)
+            if not chunk:
+                break
+            number += chunk
+    os.close(reader)
+    if not number.strip().isdigit():
+        server.kill()
+        server.wait(5)
+        raise Failure("no X server of its own could be started either")
+    os.environ["DISPLAY"] = f":{number.strip().decode()}"
+    os.environ.pop("XAUTHORITY", None)
+    return server
 
 
 # --------------------------------------------------------------------------
@@ -387,7 +427,6 @@ class Run:
             "QT_ENABLE_HIGHDPI_SCALING": "0",
             "QT_SCALE_FACTOR": "1",
             "QT_ACCESSIBILITY": "0",
-            "QT_LOGGING_RULES": "qt.qpa.*=false",
         })
         env.pop("LC_ALL", None)
         self.env = env
@@ -671,13 +710,17 @@ def main():
     signal.alarm(RUN_LIMIT)
 
     started = time.monotonic()
+    server = None
+    if not display_works():
+        print(f"the X server on {os.environ['DISPLAY']} refuses this run; starting one of its own")
+        server = private_display()
     run = Run(args)
     try:
         RUNS[args.run](run)
     except Exception as error:  # every failure leaves a picture of the screen behind
         shot = run.path("failure.png")
         screenshot(shot)
-        print(f"FAILED: {error}" if isinstance(error, Failure) else traceback.format_exc())
+        print(f"FAILED: {error}" if isinstance(error, Failure) else f"FAILED: {traceback.format_exc()}")
         print(f"screenshot of the screen at the failure: {shot}")
         for program in run.programs:
             print(f"log of {program.name}: {program.log.name}")
@@ -685,6 +728,9 @@ def main():
     finally:
         signal.alarm(0)
         run.close()
+        if server:
+            server.terminate()
+            server.wait(10)
     print(f"PASSED: {args.run} in {time.monotonic() - started:.1f} s")
     return 0
 

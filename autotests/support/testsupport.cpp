@@ -1,8 +1,12 @@
 #include "autotests/support/testsupport.h"
 
+#include <gtest/gtest.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QStringEncoder>
 
@@ -23,6 +27,21 @@ void writeBytes(const QString &path, const QByteArray &bytes) {
 QByteArray cp949(const QString &text) {
   QStringEncoder enc("windows-949");
   return enc.encode(text);
+}
+
+QString programPath(const QString &name) { return qEnvironmentVariable("SUITE_BIN_DIR") + u'/' + name; }
+
+void expectStartsAndStaysUp(const QString &name) {
+  FakeHome home;
+  QProcess program;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("QT_QPA_PLATFORM", "offscreen");
+  program.setProcessEnvironment(env);
+  program.start(programPath(name), {});
+  ASSERT_TRUE(program.waitForStarted(10000)) << program.errorString().toStdString();
+  EXPECT_FALSE(program.waitForFinished(1500)) << "exited early: " << program.readAllStandardError().toStdString();
+  program.kill();
+  program.waitForFinished(5000);
 }
 
 FakeHome::FakeHome() {

@@ -16,6 +16,13 @@ void writeBytes(const QString &path, const QByteArray &bytes);
 // Code page 949 bytes of a UTF-8 literal.
 QByteArray cp949(const QString &text);
 
+// A program built beside the others (SUITE_BIN_DIR, which the test mains set).
+QString programPath(const QString &name);
+
+// Starts a program offscreen in a fresh HOME and expects it to keep running
+// until it is stopped (a program that ends at once reports its error output).
+void expectStartsAndStaysUp(const QString &name);
+
 // A temporary HOME with XDG folders inside it, set in this process's
 // environment while the object lives.
 class FakeHome {
