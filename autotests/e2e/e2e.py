@@ -15,8 +15,11 @@ or the screen, each with a time limit.
     e2e.py RUN --bin DIR --plugins DIR --work DIR [--skip REASON]
 
 RUN is one of tandril, zerel, kimo, dovan. Exit status 0: passed, 1: failed,
-77: skipped (tools missing). On failure a screenshot is saved in the work
-folder and its path printed.
+77: skipped (tools missing); the last line says the same ("PASSED: RUN in
+N s", "FAILED: why"), and CTest goes by that line, since xvfb-run's own exit
+status can be spoiled by its clean-up. On failure a screenshot is saved in
+the work folder and its path printed. With E2E_SHOTS set, a run also keeps
+screenshots of its main steps there.
 """
 
 import argparse
@@ -89,6 +92,7 @@ def grab(x, y, w, h):
 
 
 def read_ppm(data):
+    """Rows of (r, g, b) of a binary PPM picture."""
     fields = []
     pos = 0
     while len(fields) < 4:
@@ -110,22 +114,8 @@ def read_ppm(data):
     return [[tuple(pixels[(r * w + c) * 3:(r * w + c) * 3 + 3]) for c in range(w)] for r in range(h)]
 
 
-def read_bmp(data):
-    """Rows of (r, g, b) of an uncompressed 24-bit BMP, top row first."""
-    offset, = struct.unpack_from("<I", data, 10)
-    w, h, _, bpp = struct.unpack_from("<iiHH", data, 18)
-    if bpp != 24:
-        raise Failure("the test picture must be a 24-bit BMP")
-    stride = (w * 3 + 3) & ~3
-    rows = []
-    for r in range(abs(h)):
-        src = r if h < 0 else abs(h) - 1 - r
-        line = data[offset + src * stride: offset + src * stride + w * 3]
-        rows.append([(line[c * 3 + 2], line[c * 3 + 1], line[c * 3]) for c in range(w)])
-    return rows
-
-
 def make_bmp(w, h, colour_at):
+    """An uncompressed 24-bit BMP of w x h pixels, colour_at(column, row) giving each (r, g, b)."""
     stride = (w * 3 + 3) & ~3
     body = bytearray()
     for r in range(h - 1, -1, -1):
@@ -554,7 +544,10 @@ def run_zerel(run):
     os.makedirs(os.path.dirname(media_source))
     # Four quarters of four colours, so a shifted, cut or scaled picture shows.
     quarters = [(220, 30, 40), (30, 160, 60), (40, 60, 210), (240, 200, 20)]
-    picture = make_bmp(48, 36, lambda c, r: quarters[(c >= 24) + 2 * (r >= 18)])
+
+    def colour(c, r):
+        return quarters[(c >= 24) + 2 * (r >= 18)]
+    picture = make_bmp(48, 36, colour)
     with open(media_source, "wb") as f:
         f.write(picture)
     books = run.path("books")
@@ -611,7 +604,7 @@ def run_zerel(run):
     if (w, h) != (48, 36) or not (px <= x and x + w <= px + pw and py <= y and y + h <= py + ph):
         raise Failure(f"the picture box {shown['rect']} is not the picture's size inside the media pane")
     tandril.focus(tandril.window(SUBJECT))
-    expected = read_bmp(picture)
+    expected = [[colour(c, r) for c in range(w)] for r in range(h)]
     tandril.wait("the picture, pixel for pixel, on the screen", lambda: grab(x, y, w, h) == expected)
     run.shot("picture")
     tandril.type_into(SUBJECT, "txtanswer", word)
