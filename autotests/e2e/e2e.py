@@ -519,6 +519,7 @@ def run_tandril(run):
             tandril.answer("단어장")
             tandril.widget(CLIP, "lv", where=lambda w: [r["cells"] for r in w.get("rows", ())] == [list(entries[2])])
             wait_file(note, clipped, "the clip note after the clip")
+            run.shot("clip")
         # The second answer in capitals: the check ignores letter case.
         tandril.type_into(SUBJECT, "txtanswer", word.upper() if n == 2 else word)
         xdotool("key", "Return")
@@ -578,6 +579,7 @@ def run_zerel(run):
     zerel.click(ZEREL, "frmzerel/Command7")  # "선택 멀티미디어 첨부(&M)"
     zerel.choose_file("멀티미디어 열기", media_source)
     zerel.widget(ZEREL, "frmzerel/lv", where=lambda w: w["rows"][0]["cells"] == [word, meaning, media_source])
+    run.shot("wizard")
     zerel.click(ZEREL, "frmzerel/Command2")  # "작성"
     zerel.choose_file("단어장 저장", book)
     zerel.wait_message("안내", "완료되었습니다!")
@@ -631,6 +633,7 @@ def run_kimo(run):
     kimo.wait_message("주의", "변환된 내용에 예외가 있을 수 있습니다.\n변환된 텍스트를 확인해 보시기 바랍니다.")
     kimo.answer("주의")
     kimo.wait_text(KIMO, "rtf", "\n".join(converted) + "\n")
+    run.shot("converted")
     kimo.click(KIMO, "Command2")  # "단어장으로 저장"
     kimo.choose_file("단어장 저장", book)
     # The converted text ends with a line break, so the book ends with an empty line.
@@ -659,6 +662,7 @@ def run_dovan(run):
         dovan.choose_file("단어장 열기", source)
         dovan.widget(DOVAN, "lst", where=lambda w: [r["text"] for r in w.get("rows", ())] == [first, second][:n])
     dovan.type_into(DOVAN, "txtPath", merged)
+    run.shot("sources")
     dovan.click(DOVAN, "cmdcombine")  # "합치기(&C)"
     dovan.wait_message("완료", "저장되었습니다.")
     # Markers and comment lines are left out; tags, their values and the entries stay in place.
