@@ -13,7 +13,7 @@ void touch(const QString &path) { testsupport::writeBytes(path, "x\r\ny\r\n"); }
 TEST(shellFolderBrowser, UpEntryOnlyBelowTheRoot) {
   QTemporaryDir dir;
   const QString root = dir.filePath("단어장");
-  QDir().mkpath(root + "/토익/part 1");
+  QDir().mkpath(root + "/토익/1단원");
   QDir().mkpath(root + "/기초");
   FolderBrowser browser;
   browser.setRoot(root);
@@ -22,7 +22,7 @@ TEST(shellFolderBrowser, UpEntryOnlyBelowTheRoot) {
 
   ASSERT_TRUE(browser.enterRow(1));
   EXPECT_EQ(browser.current(), root + "/토익");
-  EXPECT_EQ(browser.dirs(), QStringList({FolderBrowser::kUp, "part 1"}));
+  EXPECT_EQ(browser.dirs(), QStringList({FolderBrowser::kUp, "1단원"}));
 
   ASSERT_TRUE(browser.enterRow(1));
   EXPECT_EQ(browser.dirs(), QStringList({FolderBrowser::kUp}));

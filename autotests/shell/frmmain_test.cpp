@@ -206,14 +206,14 @@ TEST_F(frmmainTest, DropsThenRemovingCheckedRowsLeavesTheUncheckedRowAndAnEmptyT
 }
 
 TEST_F(frmmainTest, UpEntryAppearsOneLevelBelowTheWordBookFolderOnly) {
-  QDir().mkpath(noteRoot(docs) + "/토익/part 1");
+  QDir().mkpath(noteRoot(docs) + "/토익/1단원");
   launch();
   ASSERT_EQ(rows("lvdir"), 1);
   EXPECT_EQ(cell("lvdir", 0), "토익");
   doubleClick("lvdir", 0);
   ASSERT_EQ(rows("lvdir"), 2);
   EXPECT_EQ(cell("lvdir", 0), "...");
-  EXPECT_EQ(cell("lvdir", 1), "part 1");
+  EXPECT_EQ(cell("lvdir", 1), "1단원");
   doubleClick("lvdir", 0);
   EXPECT_EQ(rows("lvdir"), 1);
   EXPECT_EQ(cell("lvdir", 0), "토익");

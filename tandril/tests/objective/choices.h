@@ -52,7 +52,7 @@ Choices buildObjectiveChoices(const QList<TestRow> &rows, qsizetype count, qsize
 // kept. An empty list is one empty part, so every entry has an answer.
 QStringList choiceParts(const QString &list);
 
-// Choices for a designated choice list: part 0 (the answer) at a random one
+// Choices for a designated choice list: the first part (the answer) at a random one
 // of rows 0..m, m = min(n - 1, other parts), the other parts in book order
 // around it, the rows after m showing noChoiceText(), disabled.
 Choices buildDesignatedChoices(const QString &list, int n, const RandomSource &random);
