@@ -194,6 +194,7 @@ class Program:
         self.log = open(os.path.join(run.work, f"{name}.log"), "wb")
         self.process = subprocess.Popen([os.path.join(run.bin, name), *args], env=env, cwd=run.work,
                                         stdout=self.log, stderr=subprocess.STDOUT, start_new_session=True)
+        self.answered = False
         run.programs.append(self)
 
     # --- looking
@@ -217,6 +218,7 @@ class Program:
             return None
         if not data.strip():
             return None
+        self.answered = True
         return json.loads(data).get("windows")
 
     def windows(self, title=None):
@@ -230,7 +232,8 @@ class Program:
             if result:
                 return result
             if time.monotonic() > deadline:
-                raise Failure(f"{self.name}: timed out after {timeout} s waiting for {what}")
+                unseen = "" if self.answered else " (its window probe never answered)"
+                raise Failure(f"{self.name}: timed out after {timeout} s waiting for {what}{unseen}")
             time.sleep(0.1)
 
     def window(self, title, timeout=15):
@@ -694,9 +697,11 @@ def main():
     if not os.environ.get("DISPLAY"):
         print("e2e.py: no X display; run it under xvfb-run", file=sys.stderr)
         return 2
+    if not os.path.isfile(os.path.join(args.plugins, "generic", "libe2eprobe.so")):
+        print(f"FAILED: the window probe is not built in {args.plugins}/generic")
+        return 1
     if not shutil.which("import"):
-        print("e2e.py: ImageMagick's import is needed for screenshots (scripts/setup-debian.sh installs it)",
-              file=sys.stderr)
+        print("FAILED: ImageMagick's import is needed for screenshots (scripts/setup-debian.sh installs it)")
         return 1
 
     def give_up(signum, _frame):
