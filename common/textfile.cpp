@@ -90,8 +90,9 @@ QString decodeAs(const QByteArray &bytes, Encoding encoding) {
   QStringDecoder decoder(kCp949);
   if (!decoder.isValid()) return QString::fromLatin1(bytes);
   // The converter holds back a lead byte at the very end waiting for its
-  // trail byte; a line break after it makes it report the byte instead.
-  QString text = decoder.decode(bytes + '\n');
+  // trail byte; a line break fed after it makes it report the byte instead.
+  QString text = decoder.decode(bytes);
+  text += decoder.decode(QByteArrayView("\n", 1));
   text.chop(1);
   return text;
 }
