@@ -113,12 +113,6 @@ ObjectiveWindow::ObjectiveWindow(const StudyContext &context, Kind kind, QWidget
   cmdspeak_->setVisible(options.pronunciation);
   cmdshowbefore_->setVisible(objective.feedback || question);
 
-  connect(run_.get(), &TestRunBase::timerRunningChanged, this, [this](bool running) {
-    if (running)
-      tmr_->start();
-    else
-      tmr_->stop();
-  });
   connect(run_.get(), &TestRun::verdict, this, [this](bool right) {
     if (run_->immediateFeedback()) dmotion_->showVerdict(right);
   });
@@ -233,13 +227,7 @@ void ObjectiveWindow::buildControls() {
   actions.askFirst = [this] { return run_->asksBeforeMainWindow(); };
   connectEndPanel(picsv_, this, run_.get(), context_, std::move(actions));
 
-  tmr_ = new QTimer(this);
-  tmr_->setObjectName(QStringLiteral("tmr"));
-  tmr_->setInterval(1000);
-  connect(tmr_, &QTimer::timeout, this, [this] {
-    run_->tick();
-    render();
-  });
+  tmr_ = makeTickTimer(this, run_.get(), [this] { render(); });
 }
 
 void ObjectiveWindow::layoutPane() {

@@ -41,14 +41,7 @@ test_syn::test_syn(const StudyContext &context, QWidget *parent)
   setWindowTitle(kTitle);
   setAttribute(Qt::WA_DeleteOnClose);
 
-  tmr_ = new QTimer(this);
-  tmr_->setObjectName(QStringLiteral("tmr"));
-  tmr_->setInterval(1000);
-  connect(tmr_, &QTimer::timeout, this, [this] {
-    run_.tick();
-    render();
-  });
-  connect(&run_, &TestRunBase::timerRunningChanged, this, [this](bool on) { on ? tmr_->start() : tmr_->stop(); });
+  tmr_ = makeTickTimer(this, &run_, [this] { render(); });
 
   piccenter_ = new QWidget(this);
   piccenter_->setObjectName(QStringLiteral("piccenter"));

@@ -1,5 +1,7 @@
 #include "tandril/tests/windows/testwindowparts.h"
 
+#include <QTimer>
+
 #include <QApplication>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -293,6 +295,18 @@ void connectEndPanel(EndPanel *panel, QWidget *window, TestRunBase *run, const S
       default: break;
     }
   });
+}
+
+QTimer *makeTickTimer(QWidget *window, TestRunBase *run, std::function<void()> render) {
+  auto *tmr = new QTimer(window);
+  tmr->setObjectName(QStringLiteral("tmr"));
+  tmr->setInterval(1000);
+  QObject::connect(tmr, &QTimer::timeout, window, [run, render = std::move(render)] {
+    run->tick();
+    render();
+  });
+  QObject::connect(run, &TestRunBase::timerRunningChanged, tmr, [tmr](bool on) { on ? tmr->start() : tmr->stop(); });
+  return tmr;
 }
 
 void closeTestWindow(const StudyContext &context, const TestRunBase &run, StudyMedia *media) {

@@ -138,6 +138,10 @@ struct EndPanelActions {
 void connectEndPanel(EndPanel *panel, QWidget *window, TestRunBase *run, const StudyContext &context,
                      EndPanelActions actions);
 
+// The one-second timer `tmr` that drives the run's tick: it runs while the
+// run says so, and the window renders after every tick.
+QTimer *makeTickTimer(QWidget *window, TestRunBase *run, std::function<void()> render);
+
 // What closing a test window does: the media stop, and the main window comes
 // back unless the learner left for the note viewer.
 void closeTestWindow(const StudyContext &context, const TestRunBase &run, StudyMedia *media);
