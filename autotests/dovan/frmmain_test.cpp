@@ -12,6 +12,7 @@
 
 #include <deque>
 
+#include "autotests/support/messageboxes.h"
 #include "autotests/support/testsupport.h"
 #include "dovan/frmmain.h"
 
@@ -21,21 +22,8 @@ using testsupport::writeBytes;
 
 namespace {
 
-struct Shown {
-  QString text, title;
-  QMessageBox::Icon icon = QMessageBox::NoIcon;
-};
-
-// Reads and closes the message box the window has open; empty title if none.
-Shown takeMessage(QWidget *window) {
-  Shown shown;
-  auto *box = window->findChild<QMessageBox *>("suiteMessageBox");
-  if (!box) return shown;
-  shown = {box->text(), box->windowTitle(), box->icon()};
-  box->done(0);
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  return shown;
-}
+using testsupport::Shown;
+using testsupport::takeMessage;
 
 class dovanWindow : public ::testing::Test {
  protected:

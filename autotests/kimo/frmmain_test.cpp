@@ -9,27 +9,15 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 
+#include "autotests/support/messageboxes.h"
 #include "autotests/support/testsupport.h"
 #include "kimo/frmexample.h"
 #include "kimo/frmmain.h"
 
 namespace {
 
-struct Shown {
-  QString text, title;
-  QMessageBox::Icon icon = QMessageBox::NoIcon;
-};
-
-// Reads and closes the message box the window has open; empty title if none.
-Shown takeMessage(QWidget *window) {
-  Shown shown;
-  auto *box = window->findChild<QMessageBox *>("suiteMessageBox");
-  if (!box) return shown;
-  shown = {box->text(), box->windowTitle(), box->icon()};
-  box->done(0);
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  return shown;
-}
+using testsupport::Shown;
+using testsupport::takeMessage;
 
 template <typename T>
 T *child(QWidget *window, const char *name) {
