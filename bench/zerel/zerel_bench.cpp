@@ -57,6 +57,22 @@ BENCHMARK(BM_LoadF_10000RowsIntoTheGrid)->Unit(benchmark::kMillisecond);
 
 // Saves a book whose rows carry media and records the longest single pass of
 // the event loop while the copy ticks run: that is what a frame waits for.
+// Saves the wizard's rows as book.ots in dir and runs the event loop until
+// the save and its copies are done; returns the longest single pass in ms.
+double saveMeasuringPasses(zerel::WizardLogic &w, const QTemporaryDir &dir, qint64 *passes = nullptr) {
+  QFile::remove(dir.filePath("book.ots"));  // no overwrite question
+  w.savePathChosen(dir.filePath("book.ots"));
+  double longest = 0;
+  QElapsedTimer pass;
+  while (w.saving()) {
+    pass.start();
+    QCoreApplication::processEvents();
+    longest = std::max(longest, pass.nsecsElapsed() / 1e6);
+    if (passes) ++*passes;
+  }
+  return longest;
+}
+
 // With replace off, the copies of the previous iteration are removed first, so
 // every copy lands on a new name; with it on, each copy replaces a file.
 void copyRun(benchmark::State &state, int budgetMs, qint64 chunk, int files, qint64 fileBytes, bool replace = false) {
@@ -80,15 +96,7 @@ void copyRun(benchmark::State &state, int budgetMs, qint64 chunk, int files, qin
       w.meaningEntered(QStringLiteral("w%1").arg(i), QStringLiteral("m"));
       w.attachMediaChosen(i + 1, media.fileName());
     }
-    QFile::remove(dir.filePath("book.ots"));  // no overwrite question
-    w.savePathChosen(dir.filePath("book.ots"));
-    QElapsedTimer pass;
-    while (w.saving()) {
-      pass.start();
-      QCoreApplication::processEvents();
-      longest = std::max(longest, pass.nsecsElapsed() / 1e6);
-      ++passes;
-    }
+    longest = std::max(longest, saveMeasuringPasses(w, dir, &passes));
   }
   state.counters["longest_pass_ms"] = longest;
   state.counters["passes_per_save"] = double(passes) / double(state.iterations());
@@ -126,14 +134,7 @@ void BM_CopyTicks_10000RowsWithoutMedia(benchmark::State &state) {
   for (auto _ : state) {
     zerel::WizardLogic w(zerel::WizardKind::Normal, 1);
     w.rows()->setRows(list);
-    QFile::remove(dir.filePath("book.ots"));  // no overwrite question
-    w.savePathChosen(dir.filePath("book.ots"));
-    QElapsedTimer pass;
-    while (w.saving()) {
-      pass.start();
-      QCoreApplication::processEvents();
-      longest = std::max(longest, pass.nsecsElapsed() / 1e6);
-    }
+    longest = std::max(longest, saveMeasuringPasses(w, dir));
   }
   state.counters["longest_pass_ms"] = longest;
 }

@@ -18,6 +18,7 @@
 #include "tandril/data/workspace.h"
 #include "tandril/tests/objective/choicebutton.h"
 #include "tandril/tests/windows/testwindowparts.h"
+#include "tandril/views/clip/frmclip.h"
 
 namespace {
 
@@ -80,7 +81,7 @@ ObjectiveWindow::ObjectiveWindow(const StudyContext &context, Kind kind, QWidget
   StudyMedia *media = media_.get();
   services.speakWord = [media](int position, const QString &meaning) { media->SpeakWord(position, meaning); };
   services.getMultimedia = [media](const TestRow &row) { media->getMultimedia(row.word, row.folder); };
-  services.clipEntry = [this](const QString &word, const QString &meaning) { clipToNote(context_, word, meaning); };
+  services.clipEntry = [this](const QString &word, const QString &meaning) { frmclip::clip(context_, word, meaning); };
   if (question)
     run_ = std::make_unique<QuestionRun>(std::move(services));
   else

@@ -22,6 +22,7 @@
 #include "tandril/data/workspace.h"
 #include "tandril/tests/testwindows.h"
 #include "tandril/tests/windows/testwindowparts.h"
+#include "tandril/views/clip/frmclip.h"
 
 const QString test_subject::kTitle = QStringLiteral("오르반 탄드릴 주관식 테스트");
 
@@ -67,7 +68,7 @@ test_subject::test_subject(const StudyContext &context, QWidget *parent)
         TestServices s;
         s.speakWord = [this](int position, const QString &meaning) { media_->SpeakWord(position, meaning); };
         s.getMultimedia = [this](const TestRow &row) { media_->getMultimedia(row.word, row.folder); };
-        s.clipEntry = [this](const QString &word, const QString &meaning) { clipToNote(context_, word, meaning); };
+        s.clipEntry = [this](const QString &word, const QString &meaning) { frmclip::clip(context_, word, meaning); };
         return s;
       }()) {
   setObjectName(QStringLiteral("test_subject"));

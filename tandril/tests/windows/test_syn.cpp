@@ -14,6 +14,7 @@
 #include "tandril/data/workspace.h"
 #include "tandril/tests/testwindows.h"
 #include "tandril/tests/windows/testwindowparts.h"
+#include "tandril/views/clip/frmclip.h"
 
 const QString test_syn::kTitle = QStringLiteral("오르반 탄드릴 동의어 테스트");
 
@@ -34,7 +35,7 @@ QPlainTextEdit *synonymBox(const QString &name, QWidget *parent) {
 test_syn::test_syn(const StudyContext &context, QWidget *parent)
     : QWidget(parent), context_(context), run_([this] {
         TestServices s;
-        s.clipEntry = [this](const QString &word, const QString &meaning) { clipToNote(context_, word, meaning); };
+        s.clipEntry = [this](const QString &word, const QString &meaning) { frmclip::clip(context_, word, meaning); };
         return s;
       }()) {
   setObjectName(QStringLiteral("test_syn"));

@@ -16,15 +16,6 @@
 
 namespace {
 
-class SilentMedia : public StudyMedia {
- public:
-  QWidget *pane() override { return new QWidget; }
-  void getMultimedia(const QString &, const QString &) override {}
-  void SpeakWord(int, const QString &) override {}
-  void speakText(const QString &) override {}
-  void stop() override {}
-};
-
 constexpr int kSplitterWidth = 6;      // pixels
 const int kRightMargin = twips(1000);  // the splitter never goes closer to the right edge
 
@@ -34,19 +25,6 @@ QFont studyFont(const QString &family, int points) {
   QFont font(family);
   font.setPointSize(std::max(1, points));
   return font;
-}
-
-std::unique_ptr<StudyMedia> makeStudyMedia(const StudyContext &context, QWidget *window) {
-  std::unique_ptr<StudyMedia> media;
-  if (context.media) media = context.media(window);
-  if (!media) media = std::make_unique<SilentMedia>();
-  return media;
-}
-
-QString displayLines(const QString &text) {
-  QString shown = text;
-  shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  return shown;
 }
 
 // ---------------------------------------------------------------------------
@@ -261,10 +239,6 @@ TestLinkLabel::TestLinkLabel(const QString &text, QWidget *parent) : QLabel(text
 void TestLinkLabel::mouseReleaseEvent(QMouseEvent *event) {
   QLabel::mouseReleaseEvent(event);
   if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) Q_EMIT clicked();
-}
-
-void clipToNote(const StudyContext &context, const QString &word, const QString &meaning) {
-  frmclip::clip(context, word, meaning);
 }
 
 void connectEndPanel(EndPanel *panel, QWidget *window, TestRunBase *run, const StudyContext &context,

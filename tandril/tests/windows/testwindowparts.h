@@ -12,18 +12,15 @@
 #include <memory>
 
 #include "tandril/host/studyhost.h"
+#include "tandril/host/studywindow.h"
 
 class TestRunBase;
 class userbt;
 
-// Window geometry is given in twips; 15 twips make one device-independent pixel.
-constexpr int twips(int value) { return value / 15; }
 
 // A font of the given family at a point size; sizes below 1 point become 1.
 QFont studyFont(const QString &family, int points);
 
-// The window's media and voice, or a silent stand-in with an empty pane.
-std::unique_ptr<StudyMedia> makeStudyMedia(const StudyContext &context, QWidget *window);
 
 // The media pane pic_left at the left, the splitter pic_splitter, and the
 // window's own content right of it. Dropping the splitter near the right
@@ -105,8 +102,6 @@ class EndPanel : public QWidget {
   userbt *buttons_[3] = {nullptr, nullptr, nullptr};
 };
 
-// Text that the run keeps with CR LF line ends, as a label shows it.
-QString displayLines(const QString &text);
 
 // A label that is clicked like a button (labbt).
 class TestLinkLabel : public QLabel {
@@ -124,8 +119,6 @@ class TestLinkLabel : public QLabel {
 // The former name of TestLinkLabel, kept while windows move over to it.
 using ClickLabel = TestLinkLabel;
 
-// Adds an entry to the clip note (frmclip::clip).
-void clipToNote(const StudyContext &context, const QString &word, const QString &meaning);
 
 // What the end panel's buttons do, for every test window:
 //  0 "단어노트": opens the note viewer, sets the leaving flag, closes the window;

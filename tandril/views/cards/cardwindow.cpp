@@ -15,26 +15,13 @@
 #include "common/widgets/messagebox.h"
 #include "tandril/data/settings.h"
 #include "tandril/data/workspace.h"
+#include "tandril/host/studywindow.h"
 
 namespace {
 
-// Window geometry is given in twips; 15 twips make one device-independent pixel.
-constexpr int twips(int value) { return value / 15; }
 
 constexpr int kSplitterHeight = 6;
 const int kStripBottomGap = twips(250);
-
-// What a window without a media module gets: an empty pane and no voice.
-class NoMedia : public StudyMedia {
- public:
-  QWidget *pane() override { return new QWidget; }
-  void getMultimedia(const QString &, const QString &) override {}
-  void SpeakWord(int, const QString &) override {}
-  void speakText(const QString &) override {}
-  void stop() override {}
-};
-
-QString shownLines(QString text) { return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
 
 }  // namespace
 
@@ -71,8 +58,7 @@ frmcard::frmcard(const StudyContext &context, RandomSource random, QWidget *pare
   pic_left_->setObjectName(QStringLiteral("pic_left"));
   auto *paneLayout = new QVBoxLayout(pic_left_);
   paneLayout->setContentsMargins(0, 0, 0, 0);
-  if (context_.media) media_ = context_.media(this);
-  if (!media_) media_ = std::make_unique<NoMedia>();
+  media_ = makeStudyMedia(context_, this);
   if (QWidget *pane = media_->pane()) paneLayout->addWidget(pane);
 
   picdown_ = new QWidget(this);
@@ -157,7 +143,7 @@ frmcard::~frmcard() = default;
 void frmcard::showCardState() {
   if (run_.shown() == shownCard_) return;
   shownCard_ = run_.shown();
-  labcard_->setText(shownLines(run_.labcard()));
+  labcard_->setText(displayLines(run_.labcard()));
   txtnowslide_->setText(run_.txtnowslide());
   labnum_->setText(run_.labnum());
 }

@@ -25,14 +25,12 @@
 #include "common/widgets/messagebox.h"
 #include "tandril/data/settings.h"
 #include "tandril/data/workspace.h"
-#include "tandril/views/clip/clipnote.h"
+#include "tandril/host/studywindow.h"
 #include "tandril/views/clip/frmclip.h"
 #include "tandril/web/webview.h"
 
 namespace {
 
-// Window geometry is given in twips; 15 twips make one device-independent pixel.
-constexpr int twips(int value) { return value / 15; }
 
 constexpr int kPanel = 2;  // the main window's panel shown when the viewer closes
 const int kWordInset = twips(1300);
@@ -89,19 +87,6 @@ void applyFont(QWidget *label, const QString &name, const QString &size) {
 int lineHeight(const QFont &font) {
   const QFontMetrics fm(font);
   return std::max(fm.height(), fm.boundingRect(QStringLiteral("가힣Ågjy")).height()) + 2;
-}
-
-void clipToNote(const StudyContext &context, const QString &word, const QString &meaning) {
-  if (auto *clip = context.open ? qobject_cast<frmclip *>(context.open(StudyKind::ClipNote)) : nullptr) {
-    clip->append(word, meaning);
-    return;
-  }
-  // Without a clip window the entry still reaches the clip note file.
-  const QString file = context.settings ? context.settings->paths().noteFile
-                                        : SettingsPaths::inDocuments(SettingsPaths::documentsFolder()).noteFile;
-  ClipNote note(file);
-  if (!note.append(word, meaning))
-    ui::message(nullptr, frmclip::kWriteFailed + QStringLiteral("\n") + file, QStringLiteral("오류"), ui::Icon::Error);
 }
 
 QPushButton *button(const QString &name, const QString &caption, QWidget *parent, QHBoxLayout *layout) {
@@ -346,7 +331,7 @@ void frmnote::changeDictionary() {
               });
 }
 
-void frmnote::clip() { clipToNote(context_, xword_[selected_]->text(), xmeaning_[selected_]->text()); }
+void frmnote::clip() { frmclip::clip(context_, xword_[selected_]->text(), xmeaning_[selected_]->text()); }
 
 int frmnote::rowHeight() const { return lineHeight(xword_[0]->font()) + lineHeight(xmeaning_[0]->font()) + 10; }
 
