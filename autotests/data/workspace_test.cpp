@@ -190,14 +190,14 @@ class AddressTest : public WorkspaceTest {
  protected:
   void SetUp() override {
     WorkspaceTest::SetUp();
-    ws.setFetcher([this](const QString &address, std::function<void(const QByteArray &)> done) {
+    ws.setFetcher([this](const QString &address, FetchDone done) {
       requests << address;
       pending.append(std::move(done));
     });
   }
-  void answer(int i, const QByteArray &body) { pending[i](body); }
+  void answer(int i, const QByteArray &body) { pending[i](body, {}); }
   QStringList requests;
-  QList<std::function<void(const QByteArray &)>> pending;
+  QList<FetchDone> pending;
 };
 
 TEST_F(AddressTest, DownloadIsReadThroughTheTemporaryFile) {

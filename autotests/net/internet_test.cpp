@@ -209,8 +209,8 @@ TEST(NetworkBrowser, ListPageFillsTheListAndNewerPagesWin) {
 }
 
 TEST(NetworkBrowser, AnEntryWithoutAddressCannotBeOpened) {
-  net::NetworkBrowser browser([](const QString &, std::function<void(const QByteArray &)> done) {
-    done("wordfile$t$no address$$second$http://h/2.txt");
+  net::NetworkBrowser browser([](const QString &, FetchDone done) {
+    done("wordfile$t$no address$$second$http://h/2.txt", {});
   });
   browser.onPageLoaded("http://h/list");
   ASSERT_EQ(browser.names().size(), 2);
@@ -223,7 +223,7 @@ TEST(OnlineServices, NothingIsFetchedWithoutTheSetting) {
   const QString file = dir.filePath("qlpsetting.ini");
   ini::writeKey(file, "Variable", "NoteRoot", "/x");
   int fetches = 0;
-  net::OnlineServices services(file, [&](const QString &, std::function<void(const QByteArray &)>) { ++fetches; });
+  net::OnlineServices services(file, [&](const QString &, FetchDone) { ++fetches; });
   EXPECT_EQ(services.labannouncement(), QString());
   services.start();
   EXPECT_EQ(fetches, 0);

@@ -23,9 +23,9 @@ class NetworkPanels : public ::testing::Test {
     QDir().mkpath(paths.folder);
     settings.LoadSetting();
     settings.SetFirstSetting();
-    ws.setFetcher([this](const QString &address, std::function<void(const QByteArray &)> done) {
+    ws.setFetcher([this](const QString &address, FetchDone done) {
       fetched << address;
-      done("apple\r\n사과");
+      done("apple\r\n사과", {});
     });
   }
   QTemporaryDir dir;
@@ -33,8 +33,8 @@ class NetworkPanels : public ::testing::Test {
   Settings settings{paths};
   Workspace ws{&settings};
   QStringList fetched;
-  net::NetworkBrowser browser{[](const QString &, std::function<void(const QByteArray &)> done) {
-    done("wordfile$고등 영단어$1과$http://h/1.txt$2과$http://h/2.txt");
+  net::NetworkBrowser browser{[](const QString &, FetchDone done) {
+    done("wordfile$고등 영단어$1과$http://h/1.txt$2과$http://h/2.txt", {});
   }};
 };
 

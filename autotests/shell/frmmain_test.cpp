@@ -282,9 +282,9 @@ TEST_F(frmmainTest, ChangeButtonPicksAnotherWordBookFolder) {
 TEST_F(frmmainTest, AddressBoxOpensTheTypedAddress) {
   launch();
   QStringList fetched;
-  w->logic()->workspace().setFetcher([&](const QString &address, std::function<void(const QByteArray &)> done) {
+  w->logic()->workspace().setFetcher([&](const QString &address, FetchDone done) {
     fetched << address;
-    done("apple\r\n사과");
+    done("apple\r\n사과", {});
   });
   click("userctl3");
   auto inputs = shown<QInputDialog>("suiteInputBox");

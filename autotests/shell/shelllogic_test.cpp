@@ -236,9 +236,9 @@ TEST_F(ShellLogicTest, FolderAndRecentRowsOpenTheirSources) {
 TEST_F(ShellLogicTest, AddressesGetTheirSchemeAndAreFetched) {
   ShellLogic &l = start();
   QStringList fetched;
-  l.workspace().setFetcher([&](const QString &address, std::function<void(const QByteArray &)> done) {
+  l.workspace().setFetcher([&](const QString &address, FetchDone done) {
     fetched << address;
-    done("apple\r\n사과\r\npear\r\n배");
+    done("apple\r\n사과\r\npear\r\n배", {});
   });
   EXPECT_FALSE(l.openByAddress(QString()));
   EXPECT_TRUE(l.openByAddress("example.com/words.txt"));

@@ -98,7 +98,7 @@ void Workspace::readRows(int from, quint64 generation) {
       }
       pendingGeneration_ = generation;
       const QString address = row.source;
-      fetcher_(address, [this, generation, i, address](const QByteArray &body) {
+      fetcher_(address, [this, generation, i, address](const QByteArray &body, const QString &) {
         // A newer open, or a changed list, owns the table now.
         if (generation != generation_ || i >= rows_.size() || rows_[i].source != address) return;
         pendingGeneration_ = 0;

@@ -12,6 +12,8 @@
 
 #include <functional>
 
+#include "common/fetch.h"
+
 #include "tandril/data/settings.h"
 #include "tandril/data/wordtable.h"
 
@@ -20,7 +22,7 @@ class Workspace : public QObject {
  public:
   // Fetches an address and calls done with the body; an empty body means
   // failure. done may run at once or later.
-  using Fetcher = std::function<void(const QString &address, std::function<void(const QByteArray &body)> done)>;
+  using Fetcher = ::Fetcher;
 
   static const QString kPending;  // "연결중..." shown while an address loads
 

@@ -112,8 +112,8 @@ HttpClient::RequestId HttpClient::downloadToCache(const QString &address, std::f
 }
 
 Fetch HttpClient::fetcher() {
-  return [this](const QString &address, std::function<void(const QByteArray &)> done) {
-    fetchText(address, std::move(done));
+  return [this](const QString &address, FetchDone done) {
+    fetchText(address, [done = std::move(done)](const QByteArray &body) { done(body, QString()); });
   };
 }
 

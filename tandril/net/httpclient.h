@@ -14,6 +14,8 @@
 
 #include <functional>
 
+#include "common/fetch.h"
+
 class QNetworkAccessManager;
 class QNetworkReply;
 
@@ -25,7 +27,7 @@ constexpr qint64 kMediaCap = qint64(64) * 1024 * 1024;  // downloaded media
 constexpr int kMaxRedirects = 10;
 
 // The same shape as the word table's fetcher: the body, or empty on failure.
-using Fetch = std::function<void(const QString &address, std::function<void(const QByteArray &body)> done)>;
+using Fetch = ::Fetcher;
 
 // An http or https address as a URL; invalid for anything else.
 QUrl webUrl(const QString &address);

@@ -59,7 +59,7 @@ void NetworkBrowser::onPageLoaded(const QString &address) {
   const quint64 generation = ++generation_;
   if (!fetch_ || !isWebAddress(address)) return;
   // The fetch may answer after this object is gone.
-  fetch_(address, [self = QPointer<NetworkBrowser>(this), generation](const QByteArray &body) {
+  fetch_(address, [self = QPointer<NetworkBrowser>(this), generation](const QByteArray &body, const QString &) {
     if (!self || generation != self->generation_) return;
     NetworkBrowser *const that = self.data();
     const ListPage page = parseListPage(textfile::decode(body).text);
@@ -92,7 +92,7 @@ void OnlineServices::start() {
     Q_EMIT changed();
     return;
   }
-  fetch_(address_, [self = QPointer<OnlineServices>(this)](const QByteArray &body) {
+  fetch_(address_, [self = QPointer<OnlineServices>(this)](const QByteArray &body, const QString &) {
     if (!self) return;
     ServiceDocument document = parseServiceDocument(textfile::decode(body).text);
     if (!document.valid) document = {};
