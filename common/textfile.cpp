@@ -6,6 +6,11 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace textfile {
 namespace {
 
@@ -13,6 +18,8 @@ namespace {
 // names a different IBM table.
 constexpr const char *kCp949 = "windows-949";
 const QByteArray kBom("\xEF\xBB\xBF", 3);
+const QByteArray kBom16Le("\xFF\xFE", 2);
+const QByteArray kBom16Be("\xFE\xFF", 2);
 
 bool isValidUtf8(const QByteArray &bytes) {
   const auto *p = reinterpret_cast<const unsigned char *>(bytes.constData());
@@ -61,6 +68,11 @@ QString utf8(const char *data, qsizetype size) {
 
 Decoded decode(const QByteArray &bytes) {
   Decoded out;
+  if (bytes.startsWith(kBom16Le) || bytes.startsWith(kBom16Be)) {
+    out.encoding = bytes.startsWith(kBom16Le) ? Encoding::Utf16Le : Encoding::Utf16Be;
+    out.text = decodeAs(bytes.mid(2), out.encoding);
+    return out;
+  }
   if (bytes.startsWith(kBom)) {
     out.encoding = Encoding::Utf8Bom;
     out.text = utf8(bytes.constData() + 3, bytes.size() - 3);
@@ -85,7 +97,17 @@ Decoded decode(const QByteArray &bytes) {
   return out;
 }
 
+bool looksLikeText(const QByteArray &bytes) {
+  if (bytes.startsWith(kBom16Le) || bytes.startsWith(kBom16Be)) return true;
+  return !bytes.contains('\0');
+}
+
 QString decodeAs(const QByteArray &bytes, Encoding encoding) {
+  if (encoding == Encoding::Utf16Le || encoding == Encoding::Utf16Be) {
+    QStringDecoder decoder(encoding == Encoding::Utf16Le ? QStringConverter::Utf16LE : QStringConverter::Utf16BE,
+                           QStringConverter::Flag::ConvertInitialBom);
+    return decoder.decode(bytes);
+  }
   if (encoding != Encoding::Cp949) return utf8(bytes.constData(), bytes.size());
   QStringDecoder decoder(kCp949);
   if (!decoder.isValid()) return QString::fromLatin1(bytes);
@@ -134,13 +156,77 @@ QStringList splitLines(const QString &text) {
   return lines;
 }
 
-bool readText(const QString &path, Decoded *out) {
-  QFileInfo info(path);
-  if (path.isEmpty() || !info.exists() || info.isDir()) return false;
+namespace reason {
+QString missing() { return QStringLiteral("파일이 없습니다"); }
+QString notRegular() { return QStringLiteral("일반 파일이 아닙니다"); }
+QString tooLarge() { return QStringLiteral("파일이 너무 큽니다"); }
+QString notText() { return QStringLiteral("텍스트 파일이 아닙니다"); }
+QString unreadable() { return QStringLiteral("파일을 읽을 수 없습니다"); }
+}  // namespace reason
+
+namespace {
+
+bool setError(QString *error, const QString &text) {
+  if (error) *error = text;
+  return false;
+}
+
+// Our own words for the failures a learner can act on; Qt's text otherwise.
+QString reasonForErrno(int code, const QString &fallback) {
+  switch (code) {
+    case ENOSPC:
+    case EDQUOT: return QStringLiteral("저장 공간이 부족합니다");
+    case EACCES:
+    case EPERM: return QStringLiteral("쓰기 권한이 없습니다");
+    case EROFS: return QStringLiteral("읽기 전용 위치입니다");
+    case ENOENT: return QStringLiteral("폴더가 없습니다");
+    case EISDIR: return QStringLiteral("같은 이름의 폴더가 있습니다");
+    default: return fallback.isEmpty() ? QStringLiteral("알 수 없는 오류") : fallback;
+  }
+}
+
+}  // namespace
+
+bool openForReading(QFile &file, qint64 cap, QString *error) {
+  const QString path = file.fileName();
+  if (path.isEmpty()) return setError(error, reason::missing());
+  // Opened without blocking and checked on the open descriptor, so a FIFO or
+  // a device never stalls the program, not even one swapped in after a look.
+  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return setError(error, errno == ENOENT || errno == ENOTDIR ? reason::missing() : reason::unreadable());
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return setError(error, reason::notRegular());
+  }
+  if (st.st_size > cap) {
+    ::close(fd);
+    return setError(error, reason::tooLarge());
+  }
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+  if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    ::close(fd);
+    return setError(error, reason::unreadable());
+  }
+  return true;
+}
+
+bool readBytes(const QString &path, QByteArray *out, QString *error, qint64 cap) {
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return false;
-  const QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError) return false;
+  if (!openForReading(file, cap, error)) return false;
+  // A file that grows while it is read (or reports no size) is still capped.
+  QByteArray bytes = file.read(cap + 1);
+  if (file.error() != QFileDevice::NoError) return setError(error, reason::unreadable());
+  if (bytes.size() > cap) return setError(error, reason::tooLarge());
+  *out = std::move(bytes);
+  return true;
+}
+
+bool readText(const QString &path, Decoded *out, QString *error) {
+  QByteArray bytes;
+  if (!readBytes(path, &bytes, error)) return false;
+  if (!looksLikeText(bytes)) return setError(error, reason::notText());
   *out = decode(bytes);
   return true;
 }
@@ -148,7 +234,10 @@ bool readText(const QString &path, Decoded *out) {
 ReadResult readLines(const QString &path) {
   ReadResult result;
   Decoded decoded;
-  if (!readText(path, &decoded)) return result;
+  if (!readText(path, &decoded, &result.error)) {
+    result.missing = result.error == reason::missing();
+    return result;
+  }
   result.ok = true;
   result.encoding = decoded.encoding;
   result.lines = splitLines(decoded.text);
@@ -215,50 +304,112 @@ QByteArray encodeLines(const QStringList &lines, Encoding *used) {
   return kBom + all.toUtf8();
 }
 
-bool writeBytes(const QString &path, const QByteArray &bytes) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  if (file.write(bytes) != bytes.size()) {
-    file.cancelWriting();
-    return false;
+AtomicFile::AtomicFile(const QString &path) : path_(path) {}
+
+AtomicFile::~AtomicFile() { cancel(); }
+
+bool AtomicFile::failed(QString *error) {
+  const int code = errno;
+  const QString text = file_ ? file_->errorString() : QString();
+  cancel();
+  return setError(error, reasonForErrno(code, text));
+}
+
+bool AtomicFile::open(QString *error) {
+  cancel();
+  if (QFileInfo(path_).isDir()) return setError(error, reasonForErrno(EISDIR, {}));
+  file_ = std::make_unique<QSaveFile>(path_);
+  // Unbuffered: each write reaches the file system at once, so a full disk
+  // fails the write that meets it instead of vanishing in a late flush.
+  errno = 0;
+  if (!file_->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return failed(error);
+  return true;
+}
+
+bool AtomicFile::write(const char *data, qint64 size, QString *error) {
+  if (!file_) return setError(error, reasonForErrno(EBADF, QStringLiteral("열리지 않은 파일")));
+  errno = 0;
+  if (size > 0 && file_->write(data, size) != size) return failed(error);
+  return true;
+}
+
+bool AtomicFile::commit(QString *error) {
+  if (!file_) return setError(error, reasonForErrno(EBADF, QStringLiteral("열리지 않은 파일")));
+  errno = 0;
+  if (!file_->flush() || file_->error() != QFileDevice::NoError) return failed(error);
+  if (!file_->commit()) return failed(error);
+  file_.reset();
+  return true;
+}
+
+void AtomicFile::cancel() {
+  if (!file_) return;
+  file_->cancelWriting();
+  file_.reset();  // the temporary file is removed; the target is untouched
+}
+
+QString describeFailure(bool writing, const QString &path, const QString &why) {
+  return (writing ? QStringLiteral("파일을 저장하지 못했습니다.") : QStringLiteral("파일을 읽지 못했습니다.")) +
+         QStringLiteral("\n") + path + QStringLiteral("\n(") + why + QStringLiteral(")");
+}
+
+bool writeBytes(const QString &path, const QByteArray &bytes, QString *error) {
+  AtomicFile file(path);
+  return file.open(error) && file.write(bytes, error) && file.commit(error);
+}
+
+bool writeLines(const QString &path, const QStringList &lines, QString *error) {
+  return writeBytes(path, encodeLines(lines), error);
+}
+
+namespace {
+
+QByteArray encodeIn(const QString &text, Encoding encoding) {
+  switch (encoding) {
+    case Encoding::Utf16Le: return QStringEncoder(QStringConverter::Utf16LE).encode(text);
+    case Encoding::Utf16Be: return QStringEncoder(QStringConverter::Utf16BE).encode(text);
+    default: return text.toUtf8();
   }
-  return file.commit();
 }
 
-bool writeLines(const QString &path, const QStringList &lines) {
-  return writeBytes(path, encodeLines(lines));
-}
+}  // namespace
 
-bool appendLines(const QString &path, const QStringList &lines) {
+bool appendLines(const QString &path, const QStringList &lines, QString *error) {
   QFileInfo info(path);
-  if (info.isDir()) return false;
-  if (!info.exists()) return writeLines(path, lines);
+  if (info.isDir()) return setError(error, reasonForErrno(EISDIR, {}));
+  if (!info.exists() && !info.isSymLink()) return writeLines(path, lines, error);
 
-  QFile existing(path);
-  if (!existing.open(QIODevice::ReadOnly)) return false;
-  const QByteArray old = existing.readAll();
-  existing.close();
+  QByteArray old;
+  if (!readBytes(path, &old, error)) return false;
+  if (!looksLikeText(old)) return setError(error, reason::notText());
   const Decoded decoded = decode(old);
-  const bool needsBreak = !old.isEmpty() && !old.endsWith('\n') && !old.endsWith('\r');
+  const bool needsBreak =
+      !decoded.text.isEmpty() && !decoded.text.endsWith(u'\n') && !decoded.text.endsWith(u'\r');
+  const QString tailText = (needsBreak ? QStringLiteral("\r\n") : QString()) + joinCrLf(lines);
 
   QByteArray tail;
   if (decoded.encoding == Encoding::Cp949) {
-    Encoding used;
-    tail = encodeLines(lines, &used);
-    if (used != Encoding::Cp949 || !readsBackAsCp949(old + tail)) {
+    if (!encodeCp949(tailText, &tail) || !readsBackAsCp949(old + tail)) {
       // The new lines need UTF-8: rewrite the whole file in it, old lines first.
       QStringList all = splitLines(decoded.text);
       all += lines;
-      return writeLines(path, all);
+      return writeLines(path, all, error);
     }
   } else {
-    tail = joinCrLf(lines).toUtf8();
+    tail = encodeIn(tailText, decoded.encoding);
   }
   QFile file(path);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) return false;
-  if (needsBreak) tail.prepend("\r\n");
-  const bool ok = file.write(tail) == tail.size();
-  return file.flush() && ok;
+  errno = 0;
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
+    return setError(error, reasonForErrno(errno, file.errorString()));
+  const qint64 oldSize = file.size();
+  errno = 0;
+  if (file.write(tail) != tail.size() || !file.flush()) {
+    const QString why = reasonForErrno(errno, file.errorString());
+    file.resize(oldSize);  // a half-written tail would break the last pair
+    return setError(error, why);
+  }
+  return true;
 }
 
 }  // namespace textfile

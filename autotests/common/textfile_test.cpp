@@ -48,8 +48,10 @@ INSTANTIATE_TEST_SUITE_P(
         DecodeCase{"blank_lines_kept", QByteArray("a\r\n\r\nb\r\n\r\n"), {"a", "", "b", ""}, textfile::Encoding::Cp949},
         DecodeCase{"no_final_break", QByteArray("a\r\nb"), {"a", "b"}, textfile::Encoding::Cp949},
         DecodeCase{"mixed_breaks", QByteArray("a\rb\nc\r\nd"), {"a", "b", "c", "d"}, textfile::Encoding::Cp949},
-        DecodeCase{"nul_bytes", QByteArray("a\0b\r\nc", 6), {QString::fromLatin1("a\0b", 3), "c"},
-                   textfile::Encoding::Cp949}),
+        DecodeCase{"utf16le_bom", QByteArray("\xFF\xFE", 2) + QByteArray::fromRawData(reinterpret_cast<const char *>(u"사과\r\napple\r\n"), 22),
+                   {QStringLiteral("사과"), QStringLiteral("apple")}, textfile::Encoding::Utf16Le},
+        DecodeCase{"utf16be_bom", QByteArray("\xFE\xFF\xC0\xAC\xAC\xFC\x00\x0A\x00\x61", 10),
+                   {QStringLiteral("사과"), QStringLiteral("a")}, textfile::Encoding::Utf16Be}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(ReadLinesFailure, MissingFolderAndInvalidBytes) {
@@ -60,7 +62,7 @@ TEST(ReadLinesFailure, MissingFolderAndInvalidBytes) {
 
   // Bytes valid in neither encoding still give lines, never a crash.
   const QString junk = dir.filePath(QStringLiteral("junk.ots"));
-  writeBytes(junk, QByteArray("\xFF\xFE\x80\xC8\r\nok\r\n\xFE", 11));
+  writeBytes(junk, QByteArray("\x80\xC8\xFF\r\nok\r\n\xFE", 10));
   const auto r = textfile::readLines(junk);
   ASSERT_TRUE(r.ok);
   ASSERT_EQ(r.lines.size(), 3);

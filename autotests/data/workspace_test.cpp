@@ -120,8 +120,9 @@ TEST_F(WorkspaceTest, BadSourcesNeverCrash) {
   ws.addRow("bin", write("bin.ots", binary));
   messages.clear();
   ws.OpenWordBook();
-  EXPECT_TRUE(messages.isEmpty());
-  EXPECT_GT(ws.table().count(), 0);
+  // A file with NUL bytes is not a word book: the open's failure, no garbage entries.
+  EXPECT_EQ(messages, QStringList{QStringLiteral("오류:열기에 실패하였습니다.")});
+  EXPECT_EQ(ws.table().count(), 0);
 }
 
 TEST_F(WorkspaceTest, HugeFileStopsAtTheLimit) {

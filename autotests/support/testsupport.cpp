@@ -10,6 +10,11 @@
 #include <QStandardPaths>
 #include <QStringEncoder>
 
+#include <sys/mount.h>
+
+#include <cerrno>
+#include <cstring>
+
 namespace testsupport {
 
 QByteArray readBytes(const QString &path) {
@@ -23,6 +28,43 @@ void writeBytes(const QString &path, const QByteArray &bytes) {
   QFile f(path);
   if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(bytes);
 }
+
+SmallDisk::SmallDisk(qint64 bytes) {
+  if (!dir_.isValid()) {
+    reason_ = QStringLiteral("no temporary folder");
+    return;
+  }
+  const QByteArray options = "size=" + QByteArray::number(bytes) + ",mode=0755";
+  if (::mount("tmpfs", QFile::encodeName(dir_.path()).constData(), "tmpfs", 0, options.constData()) != 0) {
+    reason_ = QStringLiteral("a small tmpfs could not be mounted here (%1); run as root to test a full disk")
+                  .arg(QString::fromLocal8Bit(std::strerror(errno)));
+    return;
+  }
+  mounted_ = true;
+}
+
+SmallDisk::~SmallDisk() {
+  if (mounted_) ::umount2(QFile::encodeName(dir_.path()).constData(), MNT_DETACH);
+}
+
+void SmallDisk::fill() {
+  if (!mounted_) return;
+  QFile filler(dir_.filePath(QStringLiteral(".filler")));
+  if (!filler.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) return;
+  const QByteArray block(4096, 'x');
+  while (filler.write(block) == block.size()) {
+  }
+  // The last partial page too.
+  while (filler.write("x", 1) == 1) {
+  }
+}
+
+bool SmallDisk::makeReadOnly() {
+  return mounted_ && ::mount("tmpfs", QFile::encodeName(dir_.path()).constData(), "tmpfs", MS_REMOUNT | MS_RDONLY,
+                             nullptr) == 0;
+}
+
+void SmallDisk::unfill() { QFile::remove(dir_.filePath(QStringLiteral(".filler"))); }
 
 QByteArray cp949(const QString &text) {
   QStringEncoder enc("windows-949");

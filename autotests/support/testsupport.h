@@ -23,6 +23,31 @@ QString programPath(const QString &name);
 // until it is stopped (a program that ends at once reports its error output).
 void expectStartsAndStaysUp(const QString &name);
 
+// A small file system of its own (a tmpfs mounted in a temporary folder, as
+// root may), to make a disk full on purpose. Where mounting is refused the
+// disk is not mounted and skipReason() says why; tests then skip.
+class SmallDisk {
+ public:
+  explicit SmallDisk(qint64 bytes = 256 * 1024);
+  ~SmallDisk();
+  bool mounted() const { return mounted_; }
+  QString skipReason() const { return reason_; }
+  QString path() const { return dir_.path(); }
+  QString filePath(const QString &name) const { return dir_.filePath(name); }
+  // Takes every byte left, so the next write that needs space fails.
+  void fill();
+  // Gives the space back.
+  void unfill();
+  // Remounts the disk read-only (root may write into a folder without write
+  // bits, but not into a read-only file system).
+  bool makeReadOnly();
+
+ private:
+  QTemporaryDir dir_;
+  bool mounted_ = false;
+  QString reason_;
+};
+
 // A temporary HOME with XDG folders inside it, set in this process's
 // environment while the object lives.
 class FakeHome {

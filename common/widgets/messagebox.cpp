@@ -1,6 +1,11 @@
 #include "common/widgets/messagebox.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QTranslator>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -117,24 +122,46 @@ void chooseOpenFile(QWidget *parent, const QString &title, const QString &pipeFi
   connectChoice(dialog, std::move(chosen), std::move(cancelled));
 }
 
+QString suffixOfFilter(const QString &qtFilterEntry) {
+  // "단어장 파일 (*.ots *.txt)" gives "ots"; "*" and "*.*" give none.
+  static const QRegularExpression firstPattern(QStringLiteral("\\*\\.([A-Za-z0-9]+)"));
+  const QRegularExpressionMatch m = firstPattern.match(qtFilterEntry);
+  return m.hasMatch() ? m.captured(1) : QString();
+}
+
 void chooseSaveFile(QWidget *parent, const QString &title, const QString &pipeFilter,
                     std::function<void(const QString &)> chosen, const QString &directory,
                     std::function<void()> cancelled) {
   QFileDialog *dialog = makeDialog(parent, title, pipeFilter, directory);
   dialog->setAcceptMode(QFileDialog::AcceptSave);
   dialog->setFileMode(QFileDialog::AnyFile);
+  // A name typed without an extension gets the chosen filter's.
+  dialog->setDefaultSuffix(suffixOfFilter(dialog->selectedNameFilter()));
+  QObject::connect(dialog, &QFileDialog::filterSelected, dialog,
+                   [dialog](const QString &filter) { dialog->setDefaultSuffix(suffixOfFilter(filter)); });
   connectChoice(dialog, std::move(chosen), std::move(cancelled));
 }
 
 void chooseFolder(QWidget *parent, const QString &title, std::function<void(const QString &)> chosen,
                   const QString &directory) {
-  auto *dialog = new QFileDialog(parent, title, directory);
+  // Without a title of ours Qt would call it "Find Directory".
+  auto *dialog = new QFileDialog(parent, title.isEmpty() ? QStringLiteral("폴더 선택") : title, directory);
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   dialog->setObjectName(QStringLiteral("suiteFileDialog"));
   dialog->setFileMode(QFileDialog::Directory);
   dialog->setOption(QFileDialog::ShowDirsOnly);
   if (parent) dialog->setWindowModality(Qt::WindowModal);
   connectChoice(dialog, std::move(chosen), {});
+}
+
+void installQtTranslations(QCoreApplication &app) {
+  // Qt's own dialogs and buttons speak Korean whatever the system's locale.
+  auto *qt = new QTranslator(&app);
+  if (qt->load(QLocale(QLocale::Korean, QLocale::SouthKorea), QStringLiteral("qt"), QStringLiteral("_"),
+               QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QCoreApplication::installTranslator(qt);
+  else
+    delete qt;
 }
 
 }  // namespace ui

@@ -12,6 +12,8 @@
 
 class QWidget;
 
+class QCoreApplication;
+
 namespace ui {
 
 enum class Icon { None, Error, Information, Warning, Question };
@@ -40,5 +42,11 @@ void chooseSaveFile(QWidget *parent, const QString &title, const QString &pipeFi
                     std::function<void()> cancelled = {});
 void chooseFolder(QWidget *parent, const QString &title, std::function<void(const QString &path)> chosen,
                   const QString &directory = {});
+
+// Loads Qt's Korean catalogues (qt6-translations-l10n) for Qt's own texts.
+void installQtTranslations(QCoreApplication &app);
+
+// The extension a save dialog's filter entry gives a bare name ("ots"), or none.
+QString suffixOfFilter(const QString &qtFilterEntry);
 
 }  // namespace ui

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 
+#include "common/widgets/messagebox.h"
+
 #include "tandril/app/internetwiring.h"
 #include "tandril/data/settings.h"
 #include "tandril/media/studymedia.h"
@@ -19,6 +21,7 @@ int main(int argc, char **argv) {
   // No shared GL contexts here: the web engine's loader sets them up on
   // first use, so a start without a web page loads no GL driver.
   QApplication app(argc, argv);
+  ui::installQtTranslations(app);
   // Only the main window ends the program; a study window closing never does.
   app.setQuitOnLastWindowClosed(false);
   tandril::applyLook(app);

@@ -99,24 +99,25 @@ Settings::Settings(SettingsPaths paths) : paths_(std::move(paths)) {}
 bool Settings::settingsFileExists() const { return QFileInfo(paths_.settingsFile).isFile(); }
 
 void Settings::LoadSetting() {
-  const QString &f = paths_.settingsFile;
+  // One read of the file for every key.
+  const ini::Snapshot file = ini::Snapshot::load(paths_.settingsFile);
   OptionValues &v = values;
-  v.Reverse = ini::readKey(f, kCommon, QStringLiteral("Reverse"));
-  v.UseTimeLimit = ini::readKey(f, kCommon, QStringLiteral("UseTimeLimit"));
-  v.ValueTimeLimit = ini::readKey(f, kCommon, QStringLiteral("ValueTimeLimit"));
-  v.Randomize = ini::readKey(f, kCommon, QStringLiteral("Randomize"));
-  v.FontName = ini::readKey(f, kCommon, QStringLiteral("FontName"));
-  v.FontSize = ini::readKey(f, kCommon, QStringLiteral("FontSize"));
-  v.UseMultimedia = ini::readKey(f, kCommon, QStringLiteral("UseMultimedia"));
-  v.Dictionary = ini::readKey(f, kCommon, QStringLiteral("Dictionary"));
-  v.IgnoreSpace = ini::readKey(f, kCommon, QStringLiteral("IgnoreSpace"));
-  v.Feedback = ini::readKey(f, kObjective, QStringLiteral("Feedback"));
-  v.Buttons = ini::readKey(f, kObjective, QStringLiteral("Buttons"));
-  v.ShowList = ini::readKey(f, kSubjective, QStringLiteral("ShowList"));
-  v.Sorting = ini::readKey(f, kSubjective, QStringLiteral("Sorting"));
-  v.UseUnlimit = ini::readKey(f, kSynonym, QStringLiteral("UseUnlimit"));
-  v.RandChoice = ini::readKey(f, kQuestion, QStringLiteral("RandChoice"));
-  v.NoteRoot = ini::readKey(f, kVariable, QStringLiteral("NoteRoot"));
+  v.Reverse = file.value(kCommon, QStringLiteral("Reverse"));
+  v.UseTimeLimit = file.value(kCommon, QStringLiteral("UseTimeLimit"));
+  v.ValueTimeLimit = file.value(kCommon, QStringLiteral("ValueTimeLimit"));
+  v.Randomize = file.value(kCommon, QStringLiteral("Randomize"));
+  v.FontName = file.value(kCommon, QStringLiteral("FontName"));
+  v.FontSize = file.value(kCommon, QStringLiteral("FontSize"));
+  v.UseMultimedia = file.value(kCommon, QStringLiteral("UseMultimedia"));
+  v.Dictionary = file.value(kCommon, QStringLiteral("Dictionary"));
+  v.IgnoreSpace = file.value(kCommon, QStringLiteral("IgnoreSpace"));
+  v.Feedback = file.value(kObjective, QStringLiteral("Feedback"));
+  v.Buttons = file.value(kObjective, QStringLiteral("Buttons"));
+  v.ShowList = file.value(kSubjective, QStringLiteral("ShowList"));
+  v.Sorting = file.value(kSubjective, QStringLiteral("Sorting"));
+  v.UseUnlimit = file.value(kSynonym, QStringLiteral("UseUnlimit"));
+  v.RandChoice = file.value(kQuestion, QStringLiteral("RandChoice"));
+  v.NoteRoot = file.value(kVariable, QStringLiteral("NoteRoot"));
 
   loadCheck(panel.chkall[0], v.Reverse);
   loadCheck(panel.chkall[1], v.UseTimeLimit);
@@ -222,8 +223,9 @@ void Settings::SetFirstSetting() {
 void Settings::updateSortingEnabled() { panel.chksubject1Enabled = panel.chksubject[0]; }
 
 void Settings::LoadDetail() {
+  const ini::Snapshot file = ini::Snapshot::load(paths_.detailFile);
   for (const DetailKey &k : kDetailKeys)
-    detail.*k.field = ini::readKey(paths_.detailFile, QString::fromLatin1(k.section), QString::fromLatin1(k.key));
+    detail.*k.field = file.value(QString::fromLatin1(k.section), QString::fromLatin1(k.key));
 }
 
 double detailFontSize(const QString &value) {
