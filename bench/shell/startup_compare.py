@@ -1,25 +1,27 @@
 #!/usr/bin/env python3
-"""Start-up time and peak memory of tandril beside KWordQuiz, in one run.
+"""Start-up time and peak memory of tandril beside KWordQuiz and Parley, in one run.
 
 Each program is started as a process in a home of its own, timed from the
 start until its main window is mapped and the process has gone idle (no CPU
-time used for IDLE_MS), and its peak resident memory (VmHWM) is read at that
-moment; then it is ended. Runs of the two programs alternate, so that both
-see the same machine; the medians are compared as ratios.
+time used for IDLE_MS), and its peak resident memory (VmHWM, with that of its
+child processes) is read at that moment; then it is ended. Runs of the
+programs alternate, so that all of them see the same machine; the medians are
+compared as ratios, tandril's median over each other program's.
 
 Cases: an empty workspace, and a 10000-entry word book named on the command
-line (for KWordQuiz the same entries as a KVTML 2 vocabulary file, written
-here from the format's public description).
+line (for KWordQuiz and Parley the same entries as one KVTML 2 vocabulary
+file, written here from the format's public description).
 
 A bare Qt 6 window (bench/shell/bare_window.cpp, built as
 shell_bare_window) is measured the same way when it is there: no Qt program
 can start faster than it, so it shows how much of tandril's time is its own.
 
-Needs an X server and xwininfo (x11-utils); KWordQuiz is the Debian package
-kwordquiz, used only as a program to start and measure:
+Needs an X server and xwininfo (x11-utils). KWordQuiz and Parley are the
+Debian packages kwordquiz and parley, used only as programs to start and
+measure; one that is not installed is left out of the run with a note:
 
     xvfb-run -a -s "-screen 0 1280x1024x24" \
-        python3 bench/shell/startup_compare.py --build build
+        python3 bench/shell/startup_compare.py --build build --runs 7
 """
 
 import argparse
@@ -107,19 +109,42 @@ def window_shown(title_part):
     return False
 
 
+def viewable_top_windows():
+    """Titles of the mapped top-level windows larger than a tooltip (the X server has no window manager)."""
+    tree = subprocess.run(["xwininfo", "-root", "-children"], capture_output=True, text=True).stdout
+    titles = []
+    for line in tree.splitlines():
+        m = re.match(r'\s*(0x[0-9a-f]+) "(.*)": .*?(\d+)x(\d+)[+-]', line)
+        if m and int(m.group(3)) > 100 and int(m.group(4)) > 100:
+            info = subprocess.run(["xwininfo", "-id", m.group(1)], capture_output=True, text=True).stdout
+            if "IsViewable" in info:
+                titles.append(m.group(2))
+    return titles
+
+
+def forget_document_locks(home):
+    # KDE's vocabulary programs lock an open document in XDG_DATA_HOME/stalefiles; a run ended by a
+    # signal leaves its lock behind, and the next start would ask about it instead of loading the file.
+    shutil.rmtree(os.path.join(home, ".local", "share", "stalefiles"), ignore_errors=True)
+
+
 def measure(command, title_part, home):
+    forget_document_locks(home)
     env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
                XDG_DATA_HOME=os.path.join(home, ".local/share"), XDG_CACHE_HOME=os.path.join(home, ".cache"),
                XDG_RUNTIME_DIR=os.path.join(home, "run"))
     env.pop("QT_QPA_PLATFORM", None)
     os.makedirs(env["XDG_RUNTIME_DIR"], mode=0o700, exist_ok=True)
     start = time.monotonic()
-    proc = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    log = open(os.path.join(home, "last-run.log"), "w+b")
+    proc = subprocess.Popen(command, env=env, stdout=log, stderr=subprocess.STDOUT)
     try:
         shown = None
         while shown is None:
             if proc.poll() is not None:
-                raise RuntimeError(f"{command[0]} ended early")
+                log.seek(0)
+                tail = log.read().decode(errors="replace").strip().splitlines()[-8:]
+                raise RuntimeError(f"{command[0]} ended early with status {proc.returncode}:\n  " + "\n  ".join(tail))
             if window_shown(title_part):
                 shown = time.monotonic() - start
             elif time.monotonic() - start > TIMEOUT_S:
@@ -133,6 +158,10 @@ def measure(command, title_part, home):
             if ticks != last_ticks:
                 last_ticks, last_change = ticks, time.monotonic()
         idle = max(shown, last_change - start)
+        # A question standing in front of the main window would be measured in its place.
+        windows = viewable_top_windows()
+        if len(windows) != 1:
+            raise RuntimeError(f"{command[0]}: expected its main window alone, found {windows}")
         peak = peak_kib(proc.pid) + sum(peak_kib(c) for c in children(proc.pid))
         return shown, idle, peak
     finally:
@@ -142,6 +171,7 @@ def measure(command, title_part, home):
         except subprocess.TimeoutExpired:
             proc.kill()
             proc.wait()
+        log.close()
 
 
 def prepare_tandril_home(home):
@@ -150,12 +180,17 @@ def prepare_tandril_home(home):
     os.makedirs(os.path.join(docs, "오르반 탄드릴 단어장"), exist_ok=True)
 
 
+# The programs tandril is measured against: name, the title part of their main window.
+PEERS = (("kwordquiz", "KWordQuiz"), ("parley", "Parley"))
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--build", default=os.path.join(here, "..", "..", "build"), help="the build folder")
     parser.add_argument("--tandril", help="the program (default: <build>/bin/tandril)")
-    parser.add_argument("--kwordquiz", default=shutil.which("kwordquiz") or "/usr/bin/kwordquiz")
+    for name, _ in PEERS:
+        parser.add_argument(f"--{name}", default=shutil.which(name) or f"/usr/bin/{name}")
     parser.add_argument("--runs", type=int, default=7)
     args = parser.parse_args()
     args.tandril = args.tandril or os.path.join(args.build, "bin", "tandril")
@@ -163,9 +198,18 @@ def main():
     bare = bare if os.access(bare, os.X_OK) else None
     if not os.environ.get("DISPLAY"):
         sys.exit("needs an X server: run it under xvfb-run")
-    for tool, name in ((args.tandril, "tandril"), (args.kwordquiz, "kwordquiz"), (shutil.which("xwininfo"), "xwininfo")):
+    for tool, name in ((args.tandril, "tandril"), (shutil.which("xwininfo"), "xwininfo")):
         if not tool or not os.access(tool, os.X_OK):
             sys.exit(f"{name} not found")
+    peers = []
+    for name, title in PEERS:
+        program = getattr(args, name)
+        if os.access(program, os.X_OK):
+            peers.append((name, title, program))
+        else:
+            print(f"{name} not found ({program}); left out (Debian package {name})")
+    if not peers:
+        sys.exit("neither KWordQuiz nor Parley is installed: nothing to compare with")
 
     work = tempfile.mkdtemp(prefix="startup_compare.")
     book = os.path.join(work, "단어장 10000.ots")
@@ -173,11 +217,11 @@ def main():
     write_word_book(book)
     write_kvtml(vocab)
     cases = [
-        ("empty workspace", {"tandril": [args.tandril], "kwordquiz": [args.kwordquiz]}),
-        ("10000 entries", {"tandril": [args.tandril, book], "kwordquiz": [args.kwordquiz, vocab]}),
+        ("empty workspace", {"tandril": [args.tandril], **{name: [program] for name, _, program in peers}}),
+        ("10000 entries", {"tandril": [args.tandril, book], **{name: [program, vocab] for name, _, program in peers}}),
     ]
-    programs = {"tandril": ("탄드릴5", os.path.join(work, "home-tandril")),
-                "kwordquiz": ("KWordQuiz", os.path.join(work, "home-kwordquiz"))}
+    programs = {"tandril": ("탄드릴5", os.path.join(work, "home-tandril"))}
+    programs.update({name: (title, os.path.join(work, f"home-{name}")) for name, title, _ in peers})
     if bare:
         programs["bare Qt"] = ("탄드릴 비교용", os.path.join(work, "home-bare"))
         for _, commands in cases:
@@ -186,7 +230,8 @@ def main():
     for _, home in programs.values():
         os.makedirs(home, exist_ok=True)
 
-    print(f"{args.runs} runs each, medians; window = main window mapped, idle = no CPU for {IDLE_MS} ms")
+    print(f"{args.runs} runs each, medians; window = main window mapped, idle = no CPU for {IDLE_MS} ms; "
+          "ratio = tandril / the other program")
     for case, commands in cases:
         results = {name: [] for name in commands}
         # One warm-up each: configuration files and caches of a second start.
@@ -196,12 +241,15 @@ def main():
             for name, command in commands.items():
                 results[name].append(measure(command, *programs[name]))
         med = {k: [statistics.median(r[i] for r in v) for i in range(3)] for k, v in results.items()}
-        k = med["kwordquiz"]
         print(f"\n{case}")
         for name in commands:
             shown, idle, peak = med[name]
-            print(f"  {name:10} window {shown * 1000:5.0f} ms ({shown / k[0]:4.2f}x)   "
-                  f"idle {idle * 1000:5.0f} ms ({idle / k[1]:4.2f}x)   peak {peak / 1024:6.1f} MiB ({peak / k[2]:4.2f}x)")
+            print(f"  {name:10} window {shown * 1000:6.0f} ms   idle {idle * 1000:6.0f} ms   peak {peak / 1024:6.1f} MiB")
+        t = med["tandril"]
+        for name, _, _ in peers:
+            k = med[name]
+            print(f"  tandril / {name:10} window {t[0] / k[0]:4.2f}x   idle {t[1] / k[1]:4.2f}x   "
+                  f"peak {t[2] / k[2]:4.2f}x")
     shutil.rmtree(work, ignore_errors=True)
 
 
