@@ -1,0 +1,211 @@
+#!/usr/bin/env python3
+"""Pictures of the suite's windows for the README, taken anew on every run.
+
+Each program starts in a fresh HOME of its own on the X server named by
+DISPLAY (scripts/screenshots.sh gives it one under xvfb-run), with a small
+sample word book this script writes itself. The programs are driven as the
+end-to-end runs drive them (autotests/e2e/e2e.py: the window probe says where
+the controls are, xdotool clicks and types), every wait polls with a time
+limit, and each picture is cut to its window (import -window <id>).
+
+    screenshots.py --bin DIR --plugins DIR --out DIR
+
+Exit status 0 when every picture was taken; otherwise 1, with what failed and
+a picture of the whole screen at that moment.
+"""
+
+import argparse
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+import types
+
+sys.dont_write_bytecode = True  # nothing of this run is left in the source tree
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "autotests", "e2e"))
+import e2e  # noqa: E402  (the shared driver of the real programs)
+from e2e import BOOK_FOLDER, DOVAN, KIMO, TANDRIL, ZEREL, Failure, cp949_lines  # noqa: E402
+
+OBJECT = "오르반 탄드릴 객관식 테스트"
+TIME_LIMIT = 240  # seconds for all pictures; they take well under a minute
+
+# A small word book of everyday words, the kind a learner starts with.
+ENTRIES = [("apple", "사과"), ("banana", "바나나"), ("cherry", "버찌"), ("grape", "포도"),
+           ("lemon", "레몬"), ("melon", "멜론"), ("orange", "오렌지"), ("peach", "복숭아"),
+           ("pear", "배"), ("strawberry", "딸기"), ("tomato", "토마토"), ("watermelon", "수박")]
+ANIMALS = [("cat", "고양이"), ("dog", "개"), ("horse", "말"), ("rabbit", "토끼"), ("tiger", "호랑이")]
+
+
+def write_book(path, entries, comment="과일 이름"):
+    with open(path, "wb") as f:
+        f.write(cp949_lines("#author", "오르반", "#comment", comment, *[line for pair in entries for line in pair]))
+
+
+class Shots:
+    def __init__(self, args):
+        self.args = args
+        self.out = os.path.abspath(args.out)
+        self.works = []
+        self.runs = []
+        self.taken = []
+
+    def fresh_run(self, name):
+        """A run of e2e's kind with a HOME of its own; the word-book folder holds the sample books."""
+        # A short work folder, since the programs show their folders' full paths.
+        work = tempfile.mkdtemp(prefix=f"{name}-")
+        self.works.append(work)
+        run = e2e.Run(types.SimpleNamespace(bin=self.args.bin, plugins=self.args.plugins, work=work))
+        self.runs.append(run)
+        # The word-book folder is there already, so no first-run notice stands in front; it holds a
+        # book of each of the two extensions our books use, and a folder to browse into.
+        folder = os.path.join(run.documents, BOOK_FOLDER)
+        os.makedirs(folder)
+        write_book(os.path.join(folder, "과일 단어장.ots"), ENTRIES)
+        write_book(os.path.join(folder, "동물 단어장.txt"), ANIMALS, comment="동물 이름")
+        os.makedirs(os.path.join(folder, "영어 기초"))
+        return run
+
+    def take(self, program, title, name):
+        """Saves the window of that title, cut to its edges, as <out>/<name>.png."""
+        window = program.window(title)
+        program.focus(window)
+        # Let pending paints land: the probe answers from the event loop, so by its next answer
+        # the window has had a turn to draw what the last input changed.
+        program.snapshot()
+        time.sleep(0.3)
+        program.snapshot()
+        path = os.path.join(self.out, f"{name}.png")
+        result = subprocess.run(["import", "-window", window["xid"], "-strip", "-define", "png:compression-level=9",
+                                 path], capture_output=True, text=True, timeout=30)
+        if result.returncode != 0 or not os.path.isfile(path):
+            raise Failure(f"import of {title!r} failed: {result.stderr.strip()}")
+        self.taken.append(path)
+        print(f"  {path}  ({os.path.getsize(path) // 1024} KiB)")
+
+    def close(self):
+        for run in self.runs:
+            run.close()
+        for work in self.works:
+            shutil.rmtree(work, ignore_errors=True)
+
+
+def tandril_shots(shots):
+    run = shots.fresh_run("tandril")
+    book = os.path.join(run.documents, BOOK_FOLDER, "과일 단어장.ots")
+    tandril = e2e.start_tandril(run, book)
+    tandril.widget(TANDRIL, "lvflist", where=lambda w: [r["cells"] for r in w.get("rows", ())] == [[book, "12개"]])
+    shots.take(tandril, TANDRIL, "tandril-test-setup")
+
+    tandril.click(TANDRIL, "labbutton(0)")  # "시작": the folder browser
+    tandril.wait_text(TANDRIL, "lablabel", "오르반 탄드릴 시작")
+    tandril.widget(TANDRIL, "lvfile", where=lambda w: w.get("rowCount", 0) >= 1)
+    shots.take(tandril, TANDRIL, "tandril-start")
+
+    tandril.click(TANDRIL, "labbutton(1)")  # back to "테스트 준비"
+    tandril.wait_text(TANDRIL, "lablabel", "오르반 탄드릴 테스트 준비")
+    tandril.click(TANDRIL, "userbt1(1)")  # "객관식테스트"
+    tandril.gone(TANDRIL)
+    tandril.window(OBJECT)
+    # Answer the first question rightly and wait for the second, so the status line has figures in it.
+    asked = tandril.widget(OBJECT, "labquestion", where=lambda w: w.get("text", "").startswith("Q1 "))["text"]
+    word = dict((meaning, word) for word, meaning in ENTRIES)[asked[len("Q1 "):]]
+    choice = next((w for w in e2e.walk(tandril.window(OBJECT))
+                   if w.get("name", "").startswith("cmdanswer") and w.get("text") == word), None)
+    if choice is None:
+        raise Failure(f"the objective test does not offer the answer {word!r} to {asked!r}")
+    tandril.click(OBJECT, choice["name"])
+    tandril.widget(OBJECT, "labquestion", where=lambda w: w.get("text", "").startswith("Q2 "), timeout=20)
+    shots.take(tandril, OBJECT, "tandril-objective-test")
+    tandril.stop()
+
+
+def zerel_shots(shots):
+    run = shots.fresh_run("zerel")
+    zerel = run.start("zerel")
+    zerel.window(ZEREL)
+    zerel.widget(ZEREL, "frmstart")  # the welcome page inside the manager
+    zerel.widget(ZEREL, "lvfile", where=lambda w: w.get("rowCount", 0) >= 1)
+    shots.take(zerel, ZEREL, "zerel")
+    zerel.stop()
+
+
+def kimo_shots(shots):
+    run = shots.fresh_run("kimo")
+    kimo = run.start("kimo")
+    kimo.window(KIMO)
+    kimo.type_into(KIMO, "rtf", "apple 사과\nbanana,바나나\ncherry - 버찌\n")
+    shots.take(kimo, KIMO, "kimo")
+    kimo.stop()
+
+
+def dovan_shots(shots):
+    run = shots.fresh_run("dovan")
+    folder = os.path.join(run.documents, BOOK_FOLDER)
+    sources = [os.path.join(folder, "과일 단어장.ots"), os.path.join(folder, "동물 단어장.txt")]
+    dovan = run.start("dovan")
+    dovan.window(DOVAN)
+    for n, source in enumerate(sources, 1):
+        dovan.click(DOVAN, "cmdAdd")  # "추가(&A)"
+        dovan.choose_file("단어장 열기", source)
+        dovan.widget(DOVAN, "lst", where=lambda w: [r["text"] for r in w.get("rows", ())] == sources[:n])
+    dovan.type_into(DOVAN, "txtPath", os.path.join(folder, "합친 단어장.ots"))
+    shots.take(dovan, DOVAN, "dovan")
+    dovan.stop()
+
+
+SHOTS = {"tandril": tandril_shots, "zerel": zerel_shots, "kimo": kimo_shots, "dovan": dovan_shots}
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--bin", required=True, help="the folder of the four programs")
+    parser.add_argument("--plugins", required=True, help="the plugin folder holding generic/libe2eprobe.so")
+    parser.add_argument("--out", required=True, help="where the pictures go")
+    parser.add_argument("only", nargs="*", choices=[[], *SHOTS], help="programs to picture (default: all)")
+    args = parser.parse_args()
+    if not os.environ.get("DISPLAY"):
+        sys.exit("screenshots.py: no X display; run it through scripts/screenshots.sh")
+    for tool in ("xdotool", "import"):
+        if not shutil.which(tool):
+            sys.exit(f"screenshots.py: {tool} is not installed")
+    if not os.path.isfile(os.path.join(args.plugins, "generic", "libe2eprobe.so")):
+        sys.exit(f"screenshots.py: the window probe is not built in {args.plugins}/generic")
+
+    def give_up(signum, _frame):
+        raise Failure(f"stopped by signal {signum}" if signum != signal.SIGALRM else
+                      f"the pictures took longer than {TIME_LIMIT} s")
+    signal.signal(signal.SIGTERM, give_up)
+    signal.signal(signal.SIGALRM, give_up)
+    signal.alarm(TIME_LIMIT)
+
+    os.makedirs(args.out, exist_ok=True)
+    shots = Shots(args)
+    current = None
+    try:
+        for current in args.only or SHOTS:
+            print(f"{current}:")
+            SHOTS[current](shots)
+    except Exception as error:  # noqa: BLE001  (every failure is told, with the screen as it was)
+        failure = os.path.join(tempfile.gettempdir(), "screenshots-failure.png")
+        e2e.screenshot(failure)
+        print(f"FAILED in {current}: {error}", file=sys.stderr)
+        print(f"the whole screen at the failure: {failure}", file=sys.stderr)
+        for run in shots.runs:
+            for program in run.programs:
+                print(f"log of {program.name}: {program.log.name}", file=sys.stderr)
+        # The programs end; their work folders, logs included, stay for a look.
+        for run in shots.runs:
+            run.close()
+        return 1
+    finally:
+        signal.alarm(0)
+    shots.close()
+    print(f"{len(shots.taken)} pictures in {args.out}")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
