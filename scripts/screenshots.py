@@ -92,6 +92,30 @@ class Shots:
             shutil.rmtree(work, ignore_errors=True)
 
 
+def choose_file(program, title, path):
+    """Types the path into the file dialog of that title and confirms it.
+
+    Like e2e's Program.choose_file, but a Hangul letter that xdotool lost on a busy machine
+    is put right by typing the path again, as type_here does for the programs' own fields.
+    """
+    dialog = program.window(title)
+    program.focus(dialog)
+    program.click_at(*e2e.centre(program.widget(title, "fileNameEdit")))
+    program.widget(title, "fileNameEdit", where=lambda w: w.get("focus"))
+    for attempt in range(3):
+        e2e.xdotool("key", "ctrl+a")
+        e2e.xdotool("type", "--delay", 20, path)
+        try:
+            program.wait_text(title, "fileNameEdit", path, timeout=5)
+            break
+        except Failure:
+            print(f"  the file name came out as {program.text_of(title, 'fileNameEdit')!r}; typing it again")
+    else:
+        program.wait_text(title, "fileNameEdit", path, timeout=1)
+    e2e.xdotool("key", "Return")
+    program.gone(title)
+
+
 def tandril_shots(shots):
     run = shots.fresh_run("tandril")
     book = os.path.join(run.documents, BOOK_FOLDER, "과일 단어장.ots")
@@ -149,7 +173,7 @@ def dovan_shots(shots):
     dovan.window(DOVAN)
     for n, source in enumerate(sources, 1):
         dovan.click(DOVAN, "cmdAdd")  # "추가(&A)"
-        dovan.choose_file("단어장 열기", source)
+        choose_file(dovan, "단어장 열기", source)
         dovan.widget(DOVAN, "lst", where=lambda w: [r["text"] for r in w.get("rows", ())] == sources[:n])
     dovan.type_into(DOVAN, "txtPath", os.path.join(folder, "합친 단어장.ots"))
     shots.take(dovan, DOVAN, "dovan")
@@ -164,8 +188,11 @@ def main():
     parser.add_argument("--bin", required=True, help="the folder of the four programs")
     parser.add_argument("--plugins", required=True, help="the plugin folder holding generic/libe2eprobe.so")
     parser.add_argument("--out", required=True, help="where the pictures go")
-    parser.add_argument("only", nargs="*", choices=[[], *SHOTS], help="programs to picture (default: all)")
+    parser.add_argument("only", nargs="*", metavar="PROGRAM", help=f"programs to picture: {', '.join(SHOTS)} (default: all)")
     args = parser.parse_args()
+    unknown = [name for name in args.only if name not in SHOTS]
+    if unknown:
+        parser.error(f"no pictures of {', '.join(unknown)}; choose among {', '.join(SHOTS)}")
     if not os.environ.get("DISPLAY"):
         sys.exit("screenshots.py: no X display; run it through scripts/screenshots.sh")
     for tool in ("xdotool", "import"):
@@ -181,6 +208,11 @@ def main():
     signal.signal(signal.SIGALRM, give_up)
     signal.alarm(TIME_LIMIT)
 
+    # xvfb-run -a can hand two runs started together the same display (see e2e.private_display).
+    server = None
+    if not e2e.display_works():
+        print(f"the X server on {os.environ['DISPLAY']} refuses this run; starting one of its own")
+        server = e2e.private_display()
     os.makedirs(args.out, exist_ok=True)
     shots = Shots(args)
     current = None
@@ -202,6 +234,9 @@ def main():
         return 1
     finally:
         signal.alarm(0)
+        if server:
+            server.terminate()
+            server.wait(10)
     shots.close()
     print(f"{len(shots.taken)} pictures in {args.out}")
     return 0
