@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QListWidget>
 #include <QTemporaryDir>
 
 #include "autotests/net/localhttpserver.h"
@@ -90,6 +91,40 @@ TEST_F(InternetWiringTest, AddressesAreDownloadedIntoTheWordTable) {
   EXPECT_EQ(ws.table().entries[1].second, QStringLiteral("배"));
   EXPECT_EQ(ws.table().entries[0].folder, server.url("/books/"));
   EXPECT_EQ(ws.rows().last().countText, QStringLiteral("2개"));
+}
+
+TEST_F(InternetWiringTest, AStartPageThatIsAListPageIsRecognisedOnEveryVisit) {
+  server.page("/network", "wordfile$공유 단어장$1과$http://h/1.txt");
+  server.page("/svc.txt", QStringLiteral("tandril$$$$$%1").arg(server.url("/network")).toUtf8());
+  ini::writeKey(paths.settingsFile, "Variable", "ServiceAddress", server.url("/svc.txt"));
+  launch();
+  window->show();
+  ShellLogic *logic = window->logic();
+  ASSERT_TRUE(waitUntil([&] { return !logic->networkPage().isEmpty(); }, 8000));
+  for (int visit = 1; visit <= 3; ++visit) {
+    logic->bringPanel(0);
+    logic->showNetwork();
+    EXPECT_EQ(logic->panel(), 5);
+    ASSERT_TRUE(waitUntil([&] { return logic->panel() == 3; }, 20000)) << "visit " << visit;
+  }
+  auto *list = window->panelContent(3)->findChild<QListWidget *>("net_list");
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->count(), 1);
+}
+
+TEST_F(InternetWiringTest, TheWebPanelSaysWhatBecameOfTheNetworkAddress) {
+  ini::writeKey(paths.settingsFile, "Variable", "ServiceAddress", server.url("/missing.txt"));
+  launch();
+  window->logic()->showNetwork();
+  QWidget *panel = window->panelContent(5);
+  ASSERT_NE(panel, nullptr);
+  auto *note = panel->findChild<QLabel *>("labwebnote");
+  ASSERT_NE(note, nullptr);
+  EXPECT_EQ(note->text(), QStringLiteral("브리샤 네트워크의 주소를 아직 받지 못했습니다."));
+  // After the services document failed, it is no longer awaited.
+  ASSERT_TRUE(waitUntil([&] { return !server.requests().isEmpty(); }, 8000));
+  ASSERT_TRUE(waitUntil([&] { return note->text() == QStringLiteral("브리샤 네트워크의 주소를 받지 못했습니다."); }));
+  EXPECT_TRUE(note->isVisibleTo(panel));
 }
 
 }  // namespace

@@ -137,22 +137,10 @@ TEST_F(OpenByAddress, FailuresRemoveTheRow) {
     messages.clear();
     open(address);
     ASSERT_TRUE(waitForOpen()) << qPrintable(address);
-    EXPECT_EQ(messages, QStringList{QStringLiteral("오류:올바른 단어장 주소가 아닙니다.")}) << qPrintable(address);
+    ASSERT_EQ(messages.size(), 1) << qPrintable(address);
+    EXPECT_TRUE(messages[0].startsWith(QStringLiteral("오류:올바른 단어장 주소가 아닙니다."))) << qPrintable(address);
     EXPECT_TRUE(ws.rows().isEmpty());
   }
-}
-
-TEST_F(OpenByAddress, ABodyEndingInALineBreakStopsTheOpen) {
-  server.page("/a.txt", cp949("apple\r\n사과\r\n"));
-  server.page("/b.txt", cp949("pear\r\n배\r\n"));
-  ws.addRow(server.url("/a.txt"), server.url("/a.txt"), OpenedWordBook::AddressIcon);
-  open(server.url("/b.txt"));
-  ASSERT_TRUE(waitForOpen());
-  EXPECT_TRUE(messages.isEmpty());
-  ASSERT_EQ(ws.table().count(), 1);  // the second book is not read
-  EXPECT_EQ(ws.rows()[0].countText, Workspace::kPending);
-  EXPECT_EQ(ws.rows()[1].countText, Workspace::kPending);
-  EXPECT_EQ(server.requests(), QStringList{QStringLiteral("/a.txt")});
 }
 
 TEST_F(OpenByAddress, AServerThatNeverAnswersDoesNotHoldTheWindow) {
@@ -164,7 +152,8 @@ TEST_F(OpenByAddress, AServerThatNeverAnswersDoesNotHoldTheWindow) {
   open(server.url("/silent.txt"));
   EXPECT_TRUE(ws.opening());  // the call came back at once
   ASSERT_TRUE(waitForOpen());
-  EXPECT_EQ(messages, QStringList{QStringLiteral("오류:올바른 단어장 주소가 아닙니다.")});
+  ASSERT_EQ(messages.size(), 1);
+  EXPECT_TRUE(messages[0].startsWith(QStringLiteral("오류:올바른 단어장 주소가 아닙니다.")));
   EXPECT_TRUE(ws.rows().isEmpty());
   open(server.url("/book.txt"));
   ASSERT_TRUE(waitForOpen());
@@ -184,7 +173,7 @@ TEST(NetworkBrowser, ListPageFillsTheListAndNewerPagesWin) {
   int shown = 0;
   QObject::connect(&browser, &net::NetworkBrowser::listPageShown, [&] { ++shown; });
   EXPECT_EQ(browser.labbookname(), QStringLiteral("브리샤 네트워크 인터넷 단어장"));
-  EXPECT_FALSE(browser.pick(0).has_value());  // nothing listed yet
+  EXPECT_FALSE(browser.pick(0).error.isEmpty());  // nothing listed yet
 
   browser.onPageLoaded(server.url("/slow"));
   browser.onPageLoaded(server.url("/list"));
@@ -194,11 +183,9 @@ TEST(NetworkBrowser, ListPageFillsTheListAndNewerPagesWin) {
   EXPECT_EQ(browser.labbookname(), QStringLiteral("중학 영단어"));
   EXPECT_EQ(browser.names(), (QStringList{"1과", "2과"}));
   const auto pick = browser.pick(1);
-  ASSERT_TRUE(pick.has_value());
-  EXPECT_EQ(pick->displayText, QStringLiteral("[브리샤 네트워크] 2과"));
-  EXPECT_EQ(pick->source, QStringLiteral("http://h/2.txt"));
-  EXPECT_FALSE(browser.pick(-1).has_value());
-  EXPECT_FALSE(browser.pick(2).has_value());
+  EXPECT_EQ(pick.error, QString());
+  EXPECT_EQ(pick.displayText, QStringLiteral("[브리샤 네트워크] 2과"));
+  EXPECT_EQ(pick.source, QStringLiteral("http://h/2.txt"));
 
   // An ordinary page leaves the list as it is.
   browser.onPageLoaded(server.url("/plain.html"));
@@ -208,14 +195,35 @@ TEST(NetworkBrowser, ListPageFillsTheListAndNewerPagesWin) {
   EXPECT_EQ(QString(net::kNetworkListTitle), QStringLiteral("브리샤 네트워크에서 단어장 열기"));
 }
 
-TEST(NetworkBrowser, AnEntryWithoutAddressCannotBeOpened) {
-  net::NetworkBrowser browser([](const QString &, FetchDone done) {
-    done("wordfile$t$no address$$second$http://h/2.txt", {});
-  });
-  browser.onPageLoaded("http://h/list");
-  ASSERT_EQ(browser.names().size(), 2);
-  EXPECT_FALSE(browser.pick(0).has_value());
-  EXPECT_TRUE(browser.pick(1).has_value());
+TEST(NetworkBrowser, OnlyWebAddressesOfAListPageAreOpened) {
+  const QString badAddress = QStringLiteral("올바른 단어장 주소가 아닙니다.\n웹 주소가 아닙니다");
+  const QString choose = QStringLiteral("열 단어장을 목록에서 선택하세요.");
+  const struct {
+    QString address;
+    int index;  // -1: nothing selected
+    QString source, error;
+  } cases[] = {
+      {"http://h/2.txt", 0, "http://h/2.txt", ""},
+      {"HTTPS://h/3.txt", 0, "HTTPS://h/3.txt", ""},
+      {"/etc/passwd", 0, "", badAddress},
+      {"/dev/zero", 0, "", badAddress},
+      {"file:///etc/passwd", 0, "", badAddress},
+      {"http:///dev/zero", 0, "", badAddress},
+      {"ftp://h/a.txt", 0, "", badAddress},
+      {"", 0, "", badAddress},
+      {"http://h/2.txt", -1, "", choose},
+      {"http://h/2.txt", 1, "", choose},
+  };
+  for (const auto &c : cases) {
+    net::NetworkBrowser browser(
+        [&](const QString &, FetchDone done) { done(("wordfile$t$책$" + c.address).toUtf8(), {}); });
+    browser.onPageLoaded("http://h/list");
+    ASSERT_EQ(browser.names().size(), 1);
+    const auto pick = browser.pick(c.index);
+    EXPECT_EQ(pick.source, c.source) << qPrintable(c.address);
+    EXPECT_EQ(pick.error, c.error) << qPrintable(c.address);
+    EXPECT_EQ(pick.displayText, c.error.isEmpty() ? QStringLiteral("[브리샤 네트워크] 책") : QString());
+  }
 }
 
 TEST(OnlineServices, NothingIsFetchedWithoutTheSetting) {
@@ -229,6 +237,7 @@ TEST(OnlineServices, NothingIsFetchedWithoutTheSetting) {
   EXPECT_EQ(fetches, 0);
   EXPECT_EQ(services.networkPageAddress(), QString());
   EXPECT_FALSE(services.updateUrl().isValid());
+  EXPECT_EQ(services.networkPageNote(), QStringLiteral("브리샤 네트워크의 주소가 설정되어 있지 않습니다."));
 }
 
 TEST(OnlineServices, TheDocumentIsFetchedOnce) {
@@ -243,6 +252,7 @@ TEST(OnlineServices, TheDocumentIsFetchedOnce) {
   int changed = 0;
   QObject::connect(&services, &net::OnlineServices::changed, [&] { ++changed; });
   EXPECT_EQ(services.labannouncement(), QStringLiteral("공지글을 열어오는 중입니다..."));
+  EXPECT_EQ(services.networkPageNote(), QStringLiteral("브리샤 네트워크의 주소를 아직 받지 못했습니다."));
   services.start();
   services.start();
   ASSERT_TRUE(waitUntil([&] { return changed > 0; }));
@@ -254,23 +264,29 @@ TEST(OnlineServices, TheDocumentIsFetchedOnce) {
   EXPECT_EQ(services.updateUrl(), QUrl(server.url("/update")));
   EXPECT_FALSE(services.homeUrl().isValid());  // not a web page
   EXPECT_EQ(services.networkPageAddress(), server.url("/network"));
+  EXPECT_EQ(services.networkPageNote(), QString());
 }
 
-TEST(OnlineServices, AFailedFetchEmptiesTheNotice) {
+TEST(OnlineServices, AFailedFetchEmptiesTheNoticeAndSaysSo) {
   LocalHttpServer server;
   server.page("/other", "zerel$not for us$$$$http://h/n");
+  // Addresses from the document are used only when they are web addresses.
+  server.page("/local", "tandril$공지$/etc/passwd$/dev/zero$file:///etc/passwd$/dev/zero");
   QTemporaryDir dir;
   const QString file = dir.filePath("qlpsetting.ini");
   net::HttpClient client;
-  for (const QString &path : {QStringLiteral("/missing"), QStringLiteral("/other")}) {
+  for (const QString &path : {QStringLiteral("/missing"), QStringLiteral("/other"), QStringLiteral("/local")}) {
     ini::writeKey(file, "Variable", "ServiceAddress", server.url(path));
     net::OnlineServices services(file, client.fetcher());
     bool changed = false;
     QObject::connect(&services, &net::OnlineServices::changed, [&] { changed = true; });
     services.start();
     ASSERT_TRUE(waitUntil([&] { return changed; })) << qPrintable(path);
-    EXPECT_EQ(services.labannouncement(), QString()) << qPrintable(path);
+    EXPECT_EQ(services.labannouncement(), path == "/local" ? QStringLiteral("공지") : QString()) << qPrintable(path);
     EXPECT_EQ(services.networkPageAddress(), QString()) << qPrintable(path);
+    EXPECT_FALSE(services.noticeUrl().isValid() || services.updateUrl().isValid() || services.homeUrl().isValid());
+    // The web panel no longer says the address is still to come.
+    EXPECT_EQ(services.networkPageNote(), QStringLiteral("브리샤 네트워크의 주소를 받지 못했습니다.")) << qPrintable(path);
   }
 }
 

@@ -57,18 +57,42 @@ TEST_F(NetworkPanels, TheListOpensTheSelectedEntry) {
   EXPECT_EQ(ws.table().count(), 1);
 }
 
-TEST_F(NetworkPanels, NoSelectionIsAnError) {
-  QWidget window;
-  auto *panel = new net::NetworkListPanel(&browser, &ws, &window);
-  window.show();
-  browser.onPageLoaded("http://h/list");
-  panel->findChild<QListWidget *>("net_list")->clearSelection();
-  panel->addFromNetwork();
-  QMessageBox *box = nullptr;
-  ASSERT_TRUE(waitUntil([&] { return (box = window.findChild<QMessageBox *>()) != nullptr; }));
-  EXPECT_EQ(box->text(), QStringLiteral("오류"));
-  EXPECT_EQ(box->windowTitle(), QStringLiteral("오류"));
-  EXPECT_TRUE(ws.rows().isEmpty());
+// What the "오류" box says instead of a row: nothing is fetched or read.
+TEST_F(NetworkPanels, EntriesThatCannotBeOpenedSayWhy) {
+  const QString badAddress = QStringLiteral("올바른 단어장 주소가 아닙니다.\n웹 주소가 아닙니다");
+  const struct {
+    QString address;
+    bool select;
+    QString message;
+  } cases[] = {
+      {"http://h/1.txt", false, "열 단어장을 목록에서 선택하세요."},
+      {"/etc/passwd", true, badAddress},
+      {"/dev/zero", true, badAddress},
+      {"file:///etc/passwd", true, badAddress},
+      {"", true, badAddress},
+  };
+  for (const auto &c : cases) {
+    net::NetworkBrowser list(
+        [&](const QString &, FetchDone done) { done(("wordfile$목록$책$" + c.address).toUtf8(), {}); });
+    QWidget window;
+    auto *panel = new net::NetworkListPanel(&list, &ws, &window);
+    window.show();
+    list.onPageLoaded("http://h/list");
+    auto *netList = panel->findChild<QListWidget *>("net_list");
+    ASSERT_EQ(netList->count(), 1);
+    if (c.select)
+      netList->setCurrentRow(0);
+    else
+      netList->clearSelection();
+    panel->addFromNetwork();
+    QMessageBox *box = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (box = window.findChild<QMessageBox *>()) != nullptr; }))
+        << qPrintable(c.address);
+    EXPECT_EQ(box->text(), c.message) << qPrintable(c.address);
+    EXPECT_EQ(box->windowTitle(), QStringLiteral("오류"));
+    EXPECT_TRUE(ws.rows().isEmpty()) << qPrintable(c.address);
+    EXPECT_TRUE(fetched.isEmpty());
+  }
 }
 
 TEST_F(NetworkPanels, TheWebViewIsMadeWhenFirstShown) {

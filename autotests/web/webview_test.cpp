@@ -9,6 +9,7 @@
 
 #include <functional>
 
+#include "autotests/net/localhttpserver.h"
 #include "autotests/net/waituntil.h"
 #include "autotests/support/testsupport.h"
 #include "tandril/web/engineloader.h"
@@ -137,6 +138,32 @@ TEST_F(WebViewEngine, ABrokenPluginEarlierInThePathDoesNotHideTheGoodOne) {
   web::WebView view(&loader, &window);
   ASSERT_NE(view.engineView(), nullptr) << loader.errorString().toStdString();
   EXPECT_EQ(loader.pluginPath(), QDir(QStringLiteral(WEB_PLUGIN_DIR)).filePath(web::EngineLoader::pluginFileName()));
+}
+
+// A local page, as a media page beside a word book is, may read no other
+// local file and reach no server: its script reports what it could do in
+// the page's title.
+TEST_F(WebViewEngine, ALocalPageReadsNoOtherFileAndReachesNoServer) {
+  LocalHttpServer server;
+  server.page("/remote.txt", "remote");
+  testsupport::writeBytes(dir.filePath("secret.txt"), "secret");
+  const QByteArray script =
+      "function read(url) {"
+      "  try { var x = new XMLHttpRequest(); x.open('GET', url, false); x.send(); return x.responseText || 'none'; }"
+      "  catch (e) { return 'refused'; }"
+      "}"
+      "var img = new Image(); img.src = '" + server.url("/picture.gif").toUtf8() + "';"
+      "document.title = [read('secret.txt'), read('file:///etc/hostname'), read('" +
+      server.url("/remote.txt").toUtf8() + "')].join(',');";
+  web::WebView *view = makeView();
+  ASSERT_NE(view->engineView(), nullptr);
+  view->setUrl(page("media.htm", "<html><body><script>" + script + "</script></body></html>"));
+  ASSERT_TRUE(waitForLoads(1));
+  const auto title = [&] { return view->engineView()->property("title").toString(); };
+  ASSERT_TRUE(waitUntil([&] { return title().contains(u','); }, kLoadTimeoutMs));
+  EXPECT_EQ(title(), QStringLiteral("refused,refused,refused"));
+  runFor(200);
+  EXPECT_EQ(server.requests(), QStringList());
 }
 
 }  // namespace

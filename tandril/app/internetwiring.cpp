@@ -28,6 +28,8 @@ InternetWiring::InternetWiring(frmmain *window)
   window->setPanelContent(kWebPanel, [this] {
     auto *panel = new net::WebPanel(browser_);
     panel->setNavigationVisible(false);  // the main window has its own wbnavi buttons
+    panel->setNote(services_->networkPageNote());
+    webPanel_ = panel;
     return panel;
   });
   window->setPanelContent(kNetworkListPanel,
@@ -61,6 +63,7 @@ void InternetWiring::servicesChanged() {
   window_->setOnlinePages(services_->updateUrl(), services_->homeUrl());
   browser_->setNetworkPageAddress(services_->networkPageAddress());
   window_->logic()->setNetworkPage(services_->networkPageAddress());
+  if (webPanel_) webPanel_->setNote(services_->networkPageNote());
 }
 
 bool InternetWiring::eventFilter(QObject *watched, QEvent *event) {

@@ -3,6 +3,7 @@
 // table, the sharing network's list and web panels, and the online services.
 
 #include <QObject>
+#include <QPointer>
 
 class frmmain;
 
@@ -10,6 +11,7 @@ namespace net {
 class HttpClient;
 class NetworkBrowser;
 class OnlineServices;
+class WebPanel;
 }  // namespace net
 
 class InternetWiring : public QObject {
@@ -30,4 +32,5 @@ class InternetWiring : public QObject {
   net::HttpClient *http_;
   net::NetworkBrowser *browser_;
   net::OnlineServices *services_;
+  QPointer<net::WebPanel> webPanel_;  // once made
 };

@@ -6,6 +6,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -15,6 +16,30 @@
 
 namespace net {
 
+namespace reason {
+const QString kNotFound = QStringLiteral("단어장을 찾을 수 없습니다");
+const QString kForbidden = QStringLiteral("단어장을 열 권한이 없습니다");
+const QString kRefused = QStringLiteral("서버가 단어장을 주지 않습니다");
+const QString kTooLarge = QStringLiteral("단어장이 너무 큽니다");
+const QString kEmpty = QStringLiteral("단어장이 비어 있습니다");
+const QString kNoAnswer = QStringLiteral("제시간에 응답이 없습니다");
+const QString kUntrusted = QStringLiteral("인증서를 신뢰할 수 없습니다");
+const QString kNoSecureLink = QStringLiteral("안전한 연결을 맺을 수 없습니다");
+const QString kNotWebAddress = QStringLiteral("웹 주소가 아닙니다");
+const QString kCannotConnect = QStringLiteral("서버에 연결할 수 없습니다");
+const QString kNoSuchServer = QStringLiteral("서버를 찾을 수 없습니다");
+const QString kUnsafeRedirect = QStringLiteral("안전하지 않은 주소로 넘겨집니다");
+const QString kTooManyRedirects = QStringLiteral("주소가 너무 여러 번 넘겨집니다");
+const QString kConnectionLost = QStringLiteral("연결이 끊겼습니다");
+
+QString forStatus(int status) {
+  const QString &text = status == 404 || status == 410   ? kNotFound
+                        : status == 401 || status == 403 ? kForbidden
+                                                         : kRefused;
+  return QStringLiteral("%1 (%2)").arg(text).arg(status);
+}
+}  // namespace reason
+
 QUrl webUrl(const QString &address) {
   const QUrl url(address, QUrl::TolerantMode);
   if (!url.isValid() || url.host().isEmpty()) return {};
@@ -23,21 +48,44 @@ QUrl webUrl(const QString &address) {
   return url;
 }
 
+namespace {
+// An error answer declared this short is read to its end, for at most this long.
+constexpr qint64 kDrainLength = 64 * 1024;
+constexpr int kDrainMs = 1000;
+}  // namespace
+
 struct HttpClient::Request {
   enum Kind { Text, Probe, Download };
   Kind kind = Text;
+  QObject *client = nullptr;  // the receiver of our connections to the reply
   QNetworkReply *reply = nullptr;
   qint64 cap = kPageCap;
   QByteArray body;
   qint64 received = 0;
+  bool certificateRefused = false;
+  bool settled = false;  // decided at the headers: a probe's answer or a refusal
+  QString refusal;
+  bool drain = false;    // a short error answer, let finish rather than aborted
   std::unique_ptr<QSaveFile> file;
-  std::function<void(const QByteArray &)> textDone;
+  FetchDone textDone;
   std::function<void(qint64)> probeDone;
   std::function<void(const QString &)> downloadDone;
 
+  // Stops the transfer. Only our own connections are cut: through Qt's own,
+  // the abort reaches the thread that reads the socket, which then stops
+  // reading and closes the connection. (Cutting every connection of the
+  // reply left that thread reading the whole body.)
   ~Request() {
     if (!reply) return;
-    QObject::disconnect(reply, nullptr, nullptr, nullptr);
+    QObject::disconnect(reply, nullptr, client, nullptr);
+    if (drain && !reply->isFinished()) {
+      // Qt warns when an error answer it has already read in full is
+      // aborted; a short one is let run to its end instead, within a bound.
+      QNetworkReply *const r = reply;
+      QObject::connect(r, &QNetworkReply::finished, r, &QObject::deleteLater);
+      QTimer::singleShot(kDrainMs, r, [r] { r->abort(); });
+      return;
+    }
     reply->abort();
     reply->deleteLater();
   }
@@ -58,6 +106,29 @@ qint64 declaredLength(const QNetworkReply *reply) {
   bool ok = false;
   const qint64 length = reply->rawHeader("Content-Length").trimmed().toLongLong(&ok);
   return ok && length >= 0 ? length : -1;
+}
+
+QString reasonFor(QNetworkReply::NetworkError error, bool redirected, bool certificateRefused) {
+  if (redirected && error != QNetworkReply::TooManyRedirectsError) return reason::kUnsafeRedirect;
+  switch (error) {
+    case QNetworkReply::ConnectionRefusedError:
+      return reason::kCannotConnect;
+    case QNetworkReply::HostNotFoundError:
+      return reason::kNoSuchServer;
+    case QNetworkReply::TimeoutError:
+    case QNetworkReply::OperationCanceledError:  // how Qt ends a silent transfer
+      return reason::kNoAnswer;
+    case QNetworkReply::SslHandshakeFailedError:
+      return certificateRefused ? reason::kUntrusted : reason::kNoSecureLink;
+    case QNetworkReply::InsecureRedirectError:
+      return reason::kUnsafeRedirect;
+    case QNetworkReply::TooManyRedirectsError:
+      return reason::kTooManyRedirects;
+    case QNetworkReply::ProtocolUnknownError:
+      return reason::kNotWebAddress;
+    default:
+      return reason::kConnectionLost;
+  }
 }
 
 QString cacheFileName(const QUrl &url) {
@@ -88,12 +159,18 @@ QString HttpClient::defaultCacheFolder() {
   return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/media");
 }
 
-HttpClient::RequestId HttpClient::fetchText(const QString &address, std::function<void(const QByteArray &)> done) {
+HttpClient::RequestId HttpClient::fetchText(const QString &address, FetchDone done) {
   auto *request = new Request;
   request->kind = Request::Text;
   request->cap = kPageCap;
   request->textDone = std::move(done);
   return start(address, request);
+}
+
+HttpClient::RequestId HttpClient::fetchText(const QString &address, std::function<void(const QByteArray &)> done) {
+  return fetchText(address, [done = std::move(done)](const QByteArray &body, const QString &) {
+    if (done) done(body);
+  });
 }
 
 HttpClient::RequestId HttpClient::probeAddress(const QString &address, std::function<void(qint64)> done) {
@@ -112,8 +189,17 @@ HttpClient::RequestId HttpClient::downloadToCache(const QString &address, std::f
 }
 
 Fetch HttpClient::fetcher() {
-  return [this](const QString &address, FetchDone done) {
-    fetchText(address, [done = std::move(done)](const QByteArray &body) { done(body, QString()); });
+  auto running = std::make_shared<RequestId>(0);
+  return [client = QPointer<HttpClient>(this), running](const QString &address, FetchDone done) {
+    if (!client) return;  // the program is closing
+    if (*running) client->cancel(*running);
+    // Answers come later, so the id is known by then.
+    auto mine = std::make_shared<RequestId>(0);
+    *mine = *running = client->fetchText(address, [running, mine, done = std::move(done)](const QByteArray &body,
+                                                                                           const QString &why) {
+      if (*running == *mine) *running = 0;
+      if (done) done(body, why);
+    });
   };
 }
 
@@ -121,6 +207,7 @@ void HttpClient::cancel(RequestId id) { delete requests_.take(id); }
 
 HttpClient::RequestId HttpClient::start(const QString &address, Request *request) {
   const RequestId id = ++lastId_;
+  request->client = this;
   requests_.insert(id, request);
   const QUrl url = webUrl(address);
   if (request->kind == Request::Download && url.isValid()) {
@@ -129,7 +216,7 @@ HttpClient::RequestId HttpClient::start(const QString &address, Request *request
     if (!request->file->open(QIODevice::WriteOnly)) request->file.reset();
   }
   if (!url.isValid() || (request->kind == Request::Download && !request->file)) {
-    QTimer::singleShot(0, this, [this, id] { fail(id); });
+    QTimer::singleShot(0, this, [this, id] { fail(id, reason::kNotWebAddress); });
     return id;
   }
 
@@ -140,65 +227,103 @@ HttpClient::RequestId HttpClient::start(const QString &address, Request *request
   QNetworkReply *reply = manager()->get(networkRequest);
   request->reply = reply;
 
-  connect(reply, &QNetworkReply::metaDataChanged, this, [this, id] {
-    Request *r = requests_.value(id);
-    if (!r) return;
-    const int status = statusOf(r->reply);
-    if (isRedirect(status)) return;  // being followed
-    if (r->kind == Request::Probe) {
-      finish(id);
-      return;
-    }
-    // Refuse early what cannot succeed, before any of the body arrives.
-    if (!isSuccess(status) || declaredLength(r->reply) > r->cap) fail(id);
+  connect(reply, &QNetworkReply::metaDataChanged, this, [this, id] { onHeaders(id); });
+  connect(reply, &QNetworkReply::readyRead, this, [this, id] { onBody(id); });
+  connect(reply, &QNetworkReply::finished, this, [this, id] { onFinished(id); });
+#if QT_CONFIG(ssl)
+  connect(reply, &QNetworkReply::sslErrors, this, [this, id] {
+    if (Request *r = requests_.value(id)) r->certificateRefused = true;
   });
-  connect(reply, &QNetworkReply::readyRead, this, [this, id] {
-    Request *r = requests_.value(id);
-    if (!r || r->kind == Request::Probe) return;
-    const QByteArray chunk = r->reply->readAll();
-    r->received += chunk.size();
-    if (r->received > r->cap) {
-      fail(id);
-      return;
-    }
-    if (r->kind == Request::Text) {
-      r->body += chunk;
-    } else if (r->file->write(chunk) != chunk.size()) {
-      fail(id);
-    }
-  });
-  connect(reply, &QNetworkReply::finished, this, [this, id] {
-    Request *r = requests_.value(id);
-    if (!r) return;
-    if (r->kind != Request::Probe && (r->reply->error() != QNetworkReply::NoError || !isSuccess(statusOf(r->reply)))) {
-      fail(id);
-      return;
-    }
-    if (r->kind != Request::Probe) {
-      const QByteArray rest = r->reply->readAll();
-      r->received += rest.size();
-      if (r->received > r->cap) {
-        fail(id);
-        return;
-      }
-      if (r->kind == Request::Text) r->body += rest;
-      else if (r->file->write(rest) != rest.size()) {
-        fail(id);
-        return;
-      }
-    }
-    finish(id);
-  });
+#endif
+  // A trickle that never falls silent still ends; media may stream.
+  if (totalMs_ > 0 && request->kind != Request::Download)
+    QTimer::singleShot(totalMs_, reply, [this, id] { fail(id, reason::kNoAnswer); });
   return id;
+}
+
+void HttpClient::onHeaders(RequestId id) {
+  Request *r = requests_.value(id);
+  if (!r || r->settled) return;
+  const int status = statusOf(r->reply);
+  if (isRedirect(status) && r->reply->hasRawHeader("Location")) return;  // being followed
+  // Settled now, acted on once the events already queued for the reply have
+  // run: when its transfer has already ended, it finishes as it is instead
+  // of being aborted after its end (which Qt warns about).
+  if (r->kind == Request::Probe) {
+    r->settled = true;
+  } else if (status != 0 && !isSuccess(status)) {
+    r->refusal = reason::forStatus(status);  // refused early, before the body
+  } else if (declaredLength(r->reply) > r->cap) {
+    r->refusal = reason::kTooLarge;
+  }
+  if (!r->settled && r->refusal.isEmpty()) return;
+  r->settled = true;
+  const qint64 length = declaredLength(r->reply);
+  r->drain = status >= 400 && length >= 0 && length <= kDrainLength;
+  QMetaObject::invokeMethod(this, [this, id] { onFinished(id); }, Qt::QueuedConnection);
+}
+
+// Keeps a chunk of the body; false when it goes over the cap (or, for a
+// download, cannot be saved).
+bool HttpClient::take(Request *r, const QByteArray &chunk) {
+  r->received += chunk.size();
+  if (r->received > r->cap) return false;
+  if (r->kind == Request::Text) {
+    r->body += chunk;
+    return true;
+  }
+  return r->file->write(chunk) == chunk.size();
+}
+
+void HttpClient::onBody(RequestId id) {
+  Request *r = requests_.value(id);
+  if (!r || r->settled) return;  // a probe or a refusal wants no body
+  if (!take(r, r->reply->readAll())) fail(id, reason::kTooLarge);
+}
+
+void HttpClient::onFinished(RequestId id) {
+  Request *r = requests_.value(id);
+  if (!r) return;
+  if (r->kind == Request::Probe) {
+    finish(id);
+    return;
+  }
+  if (!r->refusal.isEmpty()) {
+    fail(id, r->refusal);
+    return;
+  }
+  const int status = statusOf(r->reply);
+  const QNetworkReply::NetworkError error = r->reply->error();
+  if (error != QNetworkReply::NoError || !isSuccess(status)) {
+    // A redirect that was not followed says why through the error, any
+    // other answer through its status.
+    const bool redirected = isRedirect(status) && error != QNetworkReply::NoError;
+    const bool statusSays = status != 0 && !isSuccess(status) && !redirected;
+    fail(id, statusSays ? reason::forStatus(status) : reasonFor(error, redirected, r->certificateRefused));
+    return;
+  }
+  if (!take(r, r->reply->readAll())) {
+    fail(id, reason::kTooLarge);
+    return;
+  }
+  if (r->kind == Request::Text && r->body.isEmpty()) {
+    fail(id, reason::kEmpty);
+    return;
+  }
+  finish(id);
 }
 
 void HttpClient::finish(RequestId id) {
   std::unique_ptr<Request> r(requests_.take(id));
   if (!r) return;
   switch (r->kind) {
-    case Request::Text:
-      if (r->textDone) r->textDone(r->body);
+    case Request::Text: {
+      auto done = std::move(r->textDone);
+      const QByteArray body = std::move(r->body);
+      r.reset();
+      if (done) done(body, QString());
       break;
+    }
     case Request::Probe: {
       const int status = statusOf(r->reply);
       qint64 length = 0;
@@ -211,19 +336,25 @@ void HttpClient::finish(RequestId id) {
     case Request::Download: {
       const QString path = r->file->fileName();
       const bool saved = r->file->commit();
-      if (r->downloadDone) r->downloadDone(saved ? path : QString());
+      auto done = std::move(r->downloadDone);
+      r.reset();
+      if (done) done(saved ? path : QString());
       break;
     }
   }
 }
 
-void HttpClient::fail(RequestId id) {
+void HttpClient::fail(RequestId id, QString why) {
   std::unique_ptr<Request> r(requests_.take(id));
   if (!r) return;
   if (r->file) r->file->cancelWriting();
-  if (r->textDone) r->textDone({});
-  if (r->probeDone) r->probeDone(0);
-  if (r->downloadDone) r->downloadDone({});
+  auto textDone = std::move(r->textDone);
+  auto probeDone = std::move(r->probeDone);
+  auto downloadDone = std::move(r->downloadDone);
+  r.reset();  // stops the transfer before anyone hears of it
+  if (textDone) textDone({}, why);
+  if (probeDone) probeDone(0);
+  if (downloadDone) downloadDone({});
 }
 
 }  // namespace net

@@ -17,6 +17,11 @@ const QString kInitialBookName = QStringLiteral("브리샤 네트워크 인터�
 const QString kNetworkNotice =
     QStringLiteral("오르반 탄드릴5 가 아닌 다른 방법을 통한 단어장의 이용은 허용되지 않습니다.");
 const QString kNoticeLoading = QStringLiteral("공지글을 열어오는 중입니다...");
+const QString kChooseBook = QStringLiteral("열 단어장을 목록에서 선택하세요.");
+const QString kBadAddress = QStringLiteral("올바른 단어장 주소가 아닙니다.");
+const QString kNetworkPageAwaited = QStringLiteral("브리샤 네트워크의 주소를 아직 받지 못했습니다.");
+const QString kNetworkPageUnavailable = QStringLiteral("브리샤 네트워크의 주소를 받지 못했습니다.");
+const QString kNetworkPageUnset = QStringLiteral("브리샤 네트워크의 주소가 설정되어 있지 않습니다.");
 
 QString addressFromInput(const QString &answer) {
   if (answer.isEmpty()) return {};
@@ -71,9 +76,13 @@ void NetworkBrowser::onPageLoaded(const QString &address) {
   });
 }
 
-std::optional<NetworkBrowser::Pick> NetworkBrowser::pick(int index) const {
-  if (index < 0 || index >= names_.size() || addresses_.value(index).isEmpty()) return std::nullopt;
-  return Pick{kNetworkRowPrefix + names_[index], addresses_[index]};
+NetworkBrowser::Pick NetworkBrowser::pick(int index) const {
+  if (index < 0 || index >= names_.size()) return Pick{{}, {}, kChooseBook};
+  const QString &address = addresses_[index];
+  // The workspace would read anything else as a local file.
+  if (!isWebAddress(address) || !webUrl(address).isValid())
+    return Pick{{}, {}, kBadAddress + QLatin1Char('\n') + reason::kNotWebAddress};
+  return Pick{kNetworkRowPrefix + names_[index], address, {}};
 }
 
 OnlineServices::OnlineServices(const QString &settingsFile, Fetch fetch, QObject *parent)
@@ -89,6 +98,7 @@ void OnlineServices::start() {
   if (address_.isEmpty()) return;
   if (!fetch_ || !isWebAddress(address_)) {
     notice_.clear();
+    answered_ = true;
     Q_EMIT changed();
     return;
   }
@@ -98,8 +108,15 @@ void OnlineServices::start() {
     if (!document.valid) document = {};
     self->document_ = document;
     self->notice_ = document.notice;
+    self->answered_ = true;
     Q_EMIT self->changed();
   });
+}
+
+QString OnlineServices::networkPageNote() const {
+  if (!networkPageAddress().isEmpty()) return {};
+  if (address_.isEmpty()) return kNetworkPageUnset;
+  return answered_ ? kNetworkPageUnavailable : kNetworkPageAwaited;
 }
 
 QString OnlineServices::networkPageAddress() const {

@@ -8,8 +8,6 @@
 #include <QStringList>
 #include <QUrl>
 
-#include <optional>
-
 #include "tandril/net/httpclient.h"
 
 namespace net {
@@ -24,12 +22,20 @@ extern const QString kNetworkListTitle;  // lablabel of the list panel
 extern const QString kInitialBookName;   // labbookname at start
 extern const QString kNetworkNotice;     // Label19
 extern const QString kNoticeLoading;     // labannouncement until the notice arrives
+// The message boxes of addFromNetwork.
+extern const QString kChooseBook;        // no entry selected
+extern const QString kBadAddress;        // the open's failure, "올바른 단어장 주소가 아닙니다."
+// What the web panel shows while it has no network page address.
+extern const QString kNetworkPageAwaited;      // the online services have not answered yet
+extern const QString kNetworkPageUnavailable;  // they answered without one, or failed
+extern const QString kNetworkPageUnset;        // no ServiceAddress: nothing will tell it
 
 // The source for a typed address: unchanged when it is already a web
 // address, else "http://" before it. Empty for an empty answer.
 QString addressFromInput(const QString &answer);
 
 // A page of the sharing network: "wordfile$title$name$address$name$address...".
+// The addresses are kept as written; only http and https ones are opened.
 struct ListPage {
   bool isListPage = false;
   QString title;
@@ -67,13 +73,16 @@ class NetworkBrowser : public QObject {
   const QStringList &names() const { return names_; }
   const QStringList &addresses() const { return addresses_; }
 
-  // The row a selected entry adds to the opened-files list; none when
-  // nothing is selected or the entry has no address (the "오류" box).
+  // What opening the entry at index (-1: none selected) does: add a row to
+  // the opened-files list and open it, or show an error box instead. An
+  // address that is not http or https (a local path such as /etc/passwd, or
+  // none) gives the open's failure and is never read.
   struct Pick {
-    QString displayText;
-    QString source;
+    QString displayText;  // the row: kNetworkRowPrefix + the entry's name
+    QString source;       // the row's address
+    QString error;        // when not empty, the text of the "오류" box instead
   };
-  std::optional<Pick> pick(int index) const;
+  Pick pick(int index) const;
 
  Q_SIGNALS:
   // A list page arrived: show panel 3, hide the navigation buttons and set
@@ -110,6 +119,8 @@ class OnlineServices : public QObject {
   QUrl updateUrl() const { return browserUrl(document_.updatePage); }
   QUrl homeUrl() const { return browserUrl(document_.homePage); }
   QString networkPageAddress() const;
+  // Why there is no network page address (empty when there is one).
+  QString networkPageNote() const;
 
  Q_SIGNALS:
   void changed();  // the answer arrived (or the fetch failed)
@@ -120,6 +131,7 @@ class OnlineServices : public QObject {
   QString notice_;
   ServiceDocument document_;
   bool started_ = false;
+  bool answered_ = false;
 };
 
 }  // namespace net

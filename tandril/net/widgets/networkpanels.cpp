@@ -55,13 +55,13 @@ void NetworkListPanel::refresh() {
 
 void NetworkListPanel::addFromNetwork() {
   const QList<QListWidgetItem *> selected = net_list_->selectedItems();
-  const auto pick = browser_->pick(selected.isEmpty() ? -1 : net_list_->row(selected.first()));
-  if (!pick) {
-    ui::message(this, QStringLiteral("오류"), QStringLiteral("오류"), ui::Icon::Error);
+  const NetworkBrowser::Pick pick = browser_->pick(selected.isEmpty() ? -1 : net_list_->row(selected.first()));
+  if (!pick.error.isEmpty()) {
+    ui::message(this, pick.error, QStringLiteral("오류"), ui::Icon::Error);
     return;
   }
   if (workspace_) {
-    workspace_->addRow(pick->displayText, pick->source, OpenedWordBook::AddressIcon);
+    workspace_->addRow(pick.displayText, pick.source, OpenedWordBook::AddressIcon);
     workspace_->OpenWordBook();
   }
   Q_EMIT added();
@@ -70,9 +70,11 @@ void NetworkListPanel::addFromNetwork() {
 WebPanel::WebPanel(NetworkBrowser *browser, QWidget *parent)
     : QWidget(parent),
       browser_(browser),
-      placeholder_(new QLabel(QStringLiteral("브리샤 네트워크의 주소를 아직 받지 못했습니다."), this)),
+      placeholder_(new QLabel(kNetworkPageAwaited, this)),
       navigation_(new QWidget(this)) {
+  placeholder_->setObjectName(QStringLiteral("labwebnote"));
   placeholder_->setAlignment(Qt::AlignCenter);
+  placeholder_->setWordWrap(true);
   auto *layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   auto *buttons = new QHBoxLayout(navigation_);
@@ -101,8 +103,13 @@ WebPanel::WebPanel(NetworkBrowser *browser, QWidget *parent)
 
 void WebPanel::setNavigationVisible(bool visible) { navigation_->setVisible(visible); }
 
+void WebPanel::setNote(const QString &text) { placeholder_->setText(text); }
+
 void WebPanel::navigate(const QString &address) {
   address_ = address;
+  // Loaded again even when the view is there already, so that its second
+  // fetch recognises a list page on every visit.
+  loadPending_ = true;
   if (!isVisible()) return;  // the view is made when the panel is shown
   ensureView();
 }
@@ -127,7 +134,8 @@ void WebPanel::ensureView() {
   }
   placeholder_->hide();
   wb_->show();
-  if (wb_->url() != url) wb_->setUrl(url);
+  if (loadPending_ || wb_->url() != url) wb_->setUrl(url);
+  loadPending_ = false;
 }
 
 }  // namespace net

@@ -51,9 +51,11 @@ class WebPanel : public QWidget {
  public:
   explicit WebPanel(NetworkBrowser *browser, QWidget *parent = nullptr);
 
-  // Goes to an address now, or when the view is made; empty shows a note
-  // that the network's address is not known yet.
+  // Goes to an address now, or when the panel is shown; every call loads
+  // the page again. Empty shows the note instead.
   void navigate(const QString &address);
+  // Why there is no address to go to (by default: not received yet).
+  void setNote(const QString &text);
   void setNavigationVisible(bool visible);
   web::WebView *wb() const { return wb_; }
 
@@ -68,6 +70,7 @@ class WebPanel : public QWidget {
   QLabel *placeholder_;
   QWidget *navigation_;
   QString address_;
+  bool loadPending_ = false;
 };
 
 }  // namespace net

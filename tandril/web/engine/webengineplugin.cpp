@@ -4,6 +4,7 @@
 #include <QString>
 #include <QUrl>
 #include <QWebEnginePage>
+#include <QWebEngineSettings>
 #include <QWebEngineView>
 
 #include <type_traits>
@@ -14,12 +15,20 @@ namespace {
 
 // QWebEngineView with what the web view calls beyond its slots and
 // properties made reachable through the meta-object system.
+//
+// A local page (a media page beside a word book, a text shown with a file
+// address) is its author's content, not ours: it may neither read other
+// local files nor reach the network.
 class EngineView : public QWebEngineView {
   Q_OBJECT
   Q_PROPERTY(bool audioMuted READ audioMuted WRITE setAudioMuted)
 
  public:
-  using QWebEngineView::QWebEngineView;
+  explicit EngineView(QWidget *parent) : QWebEngineView(parent) {
+    QWebEngineSettings *s = settings();
+    s->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
+    s->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+  }
 
   Q_INVOKABLE void setHtml(const QString &html, const QUrl &baseUrl) { QWebEngineView::setHtml(html, baseUrl); }
   Q_INVOKABLE void setContent(const QByteArray &data, const QString &mimeType, const QUrl &baseUrl) {
