@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -111,6 +112,20 @@ frmcard::frmcard(const StudyContext &context, RandomSource random, QWidget *pare
     run_.next();
     showCardState();
   });
+  // Paging from the keyboard, wherever the focus is; the number fields keep
+  // their own use of the arrows, Home and End.
+  const struct {
+    QKeySequence key;
+    void (CardRun::*step)();
+  } keys[] = {{Qt::Key_Left, &CardRun::back},     {Qt::Key_PageUp, &CardRun::back}, {Qt::Key_Right, &CardRun::next},
+              {Qt::Key_PageDown, &CardRun::next}, {Qt::Key_Home, &CardRun::first},  {Qt::Key_End, &CardRun::last}};
+  for (const auto &k : keys) {
+    auto *shortcut = new QShortcut(k.key, this);
+    connect(shortcut, &QShortcut::activated, this, [this, step = k.step] {
+      (run_.*step)();
+      showCardState();
+    });
+  }
   connect(txtnowslide_, &QLineEdit::returnPressed, this, [this] {
     if (run_.jump(txtnowslide_->text())) showCardState();
   });

@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QStyle>
 #include <QToolButton>
 #include <QUrl>
@@ -237,6 +238,19 @@ frmnote::frmnote(const StudyContext &context, QWidget *parent) : QWidget(parent)
     list_.ShowVal(v);
     showPage();
   });
+  // Scrolling from the keyboard, wherever the focus is in the list view; the
+  // find field keeps Home and End, the dictionary page all of them.
+  const struct {
+    QKeySequence key;
+    void (NoteList::*move)();
+  } keys[] = {{Qt::Key_Up, &NoteList::lineUp},       {Qt::Key_Down, &NoteList::lineDown},
+              {Qt::Key_PageUp, &NoteList::backward}, {Qt::Key_PageDown, &NoteList::forward},
+              {Qt::Key_Home, &NoteList::toTop},      {Qt::Key_End, &NoteList::toEnd}};
+  for (const auto &k : keys) {
+    auto *shortcut = new QShortcut(k.key, this);
+    listKeys_.append(shortcut);
+    connect(shortcut, &QShortcut::activated, this, [this, move = k.move] { listOperation(move); });
+  }
   connect(mnudic, &QAction::triggered, this, &frmnote::lookUp);
   connect(mnuclip, &QAction::triggered, this, &frmnote::clip);
   connect(cmdtonote, &QPushButton::clicked, this, &frmnote::backToNote);
@@ -295,6 +309,7 @@ void frmnote::lookUp() {
   wb_->show();
   wb_->raise();
   dictionaryShown_ = true;
+  for (QShortcut *key : listKeys_) key->setEnabled(false);
   picweb_->show();
   picnormal_->hide();
   vscroll_->hide();
@@ -303,6 +318,7 @@ void frmnote::lookUp() {
 
 void frmnote::backToNote() {
   dictionaryShown_ = false;
+  for (QShortcut *key : listKeys_) key->setEnabled(true);
   picweb_->hide();
   if (QWidget *view = webView()) view->hide();
   picnormal_->show();
