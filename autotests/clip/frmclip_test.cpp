@@ -38,6 +38,7 @@ class ClipWindow : public ::testing::Test {
     ASSERT_TRUE(w);
     w->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    QCoreApplication::processEvents();  // the message about the file comes up after the window
   }
   QTreeWidget *list() const { return w->findChild<QTreeWidget *>(QStringLiteral("lv")); }
   QStringList rows() const {
@@ -312,6 +313,8 @@ TEST(ClipThroughContext, TheWindowThatClipsKeepsTheKeyboard) {
 
   frmclip::clip(f.context(), "a", "1");  // no clip note yet: "단어장 파일이 없습니다!"
   ASSERT_TRUE(f.clip);
+  QTest::qWait(50);
+  EXPECT_NE(QApplication::activeWindow(), &test) << "the message has the keyboard until it is closed";
   EXPECT_TRUE(f.clip->testAttribute(Qt::WA_ShowWithoutActivating));
   auto *b = f.clip->findChild<QMessageBox *>(QStringLiteral("suiteMessageBox"));
   ASSERT_TRUE(b);

@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QStyle>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -131,14 +132,20 @@ void frmclip::showEvent(QShowEvent *event) {
   QWidget::showEvent(event);
   if (!loadFailed_ || loadReported_) return;
   loadReported_ = true;
-  // An absent file is the usual first run; a file that is there but cannot
-  // be read is told apart, once, and kept.
-  if (note_.unreadable())
-    tell(textfile::describeFailure(false, QDir::toNativeSeparators(note_.file()), loadError_) + QStringLiteral("\n\n") +
-             kKeptUnreadable,
-         QStringLiteral("주의"), ui::Icon::Warning);
-  else
-    tell(kNoFile, QStringLiteral("단어장"), ui::Icon::Information);
+  // After the caller has shown and raised the window, so the box comes up
+  // over it; it counts as open from now on, so the keyboard stays here.
+  ++boxesOpen_;
+  QTimer::singleShot(0, this, [this] {
+    --boxesOpen_;
+    // An absent file is the usual first run; a file that is there but cannot
+    // be read is told apart, once, and kept.
+    if (note_.unreadable())
+      tell(textfile::describeFailure(false, QDir::toNativeSeparators(note_.file()), loadError_) +
+               QStringLiteral("\n\n") + kKeptUnreadable,
+           QStringLiteral("주의"), ui::Icon::Warning);
+    else
+      tell(kNoFile, QStringLiteral("단어장"), ui::Icon::Information);
+  });
 }
 
 void frmclip::tell(const QString &text, const QString &title, ui::Icon icon) {
