@@ -24,8 +24,8 @@ const QString frmclip::kKeptUnreadable = QStringLiteral(
     "클립 노트 파일은 그대로 둡니다. 이번에 클립하는 단어는 이 목록에만 남으니, "
     "보관하려면 \"단어장으로 저장\"을 눌러 주세요.");
 const QString frmclip::kKeptInWindow = QStringLiteral(
-    "목록은 클립 보드 창에 그대로 남아 있습니다. 클립 보드를 다시 열어 \"단어장으로 저장\"으로 "
-    "다른 곳에 저장하거나, 공간을 확보한 뒤 다시 닫아 주세요.\n\n지금 클립 보드를 다시 열까요?");
+    "목록은 그대로 남아 있으니, \"단어장으로 저장\"으로 다른 곳에 저장하거나 "
+    "공간을 확보한 뒤 창을 다시 닫아 주세요.\n\n지금 클립 보드를 다시 열까요?");
 
 namespace {
 const QString kSaveTitle = QStringLiteral("텍스트 단어장으로 저장");
