@@ -76,6 +76,14 @@ TEST_F(CardWindowTest, TheKeyboardPagesTheCards) {
   EXPECT_EQ(field->cursorPosition(), 1);
   QTest::keyClick(field, Qt::Key_PageDown);
   EXPECT_EQ(w->run().current(), 2);
+
+  // Enter on a focused button presses it.
+  child<QPushButton>(w, "cmdnext")->setFocus();
+  QTest::keyClick(w->focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(w->run().current(), 3);
+  child<QPushButton>(w, "cmdsetslide")->setFocus();
+  QTest::keyClick(w->focusWidget(), Qt::Key_Enter);
+  EXPECT_TRUE(w->run().running());
   delete w;
 }
 

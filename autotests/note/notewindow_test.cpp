@@ -137,6 +137,11 @@ TEST_F(NoteWindowTest, TheKeyboardScrollsTheList) {
   QTest::keyClick(find, Qt::Key_Home);
   EXPECT_EQ(vscroll->value(), 12) << "Home stays in the find field";
   EXPECT_EQ(find->cursorPosition(), 0);
+
+  // Enter on a focused button presses it.
+  child<QPushButton>(w, QStringLiteral("cmdbackward"))->setFocus();
+  QTest::keyClick(w->focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(vscroll->value(), 4);
   w->close();
 }
 

@@ -82,6 +82,8 @@ frmcard::frmcard(const StudyContext &context, RandomSource random, QWidget *pare
   Label1_->setObjectName(QStringLiteral("Label1"));
   cmdsetslide_ = new QPushButton(CardRun::kStart, picdown_);
   cmdsetslide_->setObjectName(QStringLiteral("cmdsetslide"));
+  // Enter presses the button with the focus, as Space does.
+  for (QPushButton *b : {cmdback_, cmdnext_, cmdsetslide_}) b->setAutoDefault(true);
   chkrepeat_ = new QCheckBox(QStringLiteral("반복"), picdown_);
   chkrepeat_->setObjectName(QStringLiteral("chkrepeat"));
   const int fieldWidth = fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12;

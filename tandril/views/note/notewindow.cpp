@@ -93,7 +93,9 @@ int lineHeight(const QFont &font) {
 QPushButton *button(const QString &name, const QString &caption, QWidget *parent, QHBoxLayout *layout) {
   auto *b = new QPushButton(caption, parent);
   b->setObjectName(name);
-  b->setAutoDefault(false);
+  // Enter presses the button with the focus, as Space does (outside a dialog
+  // this makes no button a default one).
+  b->setAutoDefault(true);
   layout->addWidget(b);
   return b;
 }
