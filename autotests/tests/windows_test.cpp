@@ -4,6 +4,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -461,6 +462,10 @@ TEST_F(SubjectWindow, TheEndPanelIsWorkedWithTheKeyboard) {
     QTest::keyClick(w->focusWidget(), step.key, step.modifiers);
     EXPECT_EQ(focused(), step.then) << step.then;
   }
+  // An Enter held down since the last answer repeats: that presses nothing.
+  QKeyEvent held(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
+  QApplication::sendEvent(w->focusWidget(), &held);
+  EXPECT_TRUE(f.mainShown.isEmpty());
   QTest::keyClick(w->focusWidget(), Qt::Key_Return);  // "메인화면"
   EXPECT_EQ(f.mainShown, QList<int>{-1});
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

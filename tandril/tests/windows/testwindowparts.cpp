@@ -220,6 +220,8 @@ void EndPanel::open() {
 void EndPanel::keyPressEvent(QKeyEvent *event) {
   const int key = event->key();
   if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+    // An Enter still held from the last answer presses nothing.
+    if (event->isAutoRepeat()) return;
     for (userbt *b : buttons_) {
       if (b && b == window()->focusWidget() && b->isVisible() && b->isEnabled()) {
         b->click();
