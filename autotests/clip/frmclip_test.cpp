@@ -254,6 +254,19 @@ TEST(ClipWindowFaults, SavingAsWordBookOnAReadOnlyDiskNamesTheReason) {
   delete w;
 }
 
+TEST_F(ClipWindow, SaveAsStartsInTheWordBookFolder) {
+  const QString books = f.dir.filePath(QStringLiteral("books"));
+  ASSERT_TRUE(QDir().mkpath(books));
+  f.settings.values.NoteRoot = books;
+  writeBytes(note(), {});
+  open();
+  button(1)->click();
+  auto *dialog = w->findChild<QFileDialog *>(QStringLiteral("suiteFileDialog"));
+  ASSERT_TRUE(dialog);
+  EXPECT_EQ(QDir(dialog->directory()).canonicalPath(), QDir(books).canonicalPath());
+  dialog->reject();
+}
+
 TEST_F(ClipWindow, SaveAsFailureWithholdsTheSuccessMessage) {
   writeBytes(note(), {});
   open();
