@@ -90,7 +90,8 @@ TEST_F(ClipWindow, DeleteSelectedRewritesTheFile) {
   button(0)->click();  // nothing selected: the file is rewritten unchanged
   EXPECT_EQ(readBytes(note()), QByteArray("a\r\n1\r\nb\r\n2\r\nc\r\n3\r\n"));
   list()->setCurrentItem(list()->topLevelItem(1));
-  button(0)->click();
+  button(0)->setFocus();
+  QTest::keyClick(button(0), Qt::Key_Return);  // Enter presses the focused button
   EXPECT_EQ(rows(), QStringList({"a|1", "c|3"}));
   EXPECT_EQ(readBytes(note()), QByteArray("a\r\n1\r\nc\r\n3\r\n"));
 }

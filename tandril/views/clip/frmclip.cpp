@@ -6,6 +6,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QStyle>
 #include <QTimer>
@@ -220,6 +221,19 @@ void frmclip::closeEvent(QCloseEvent *event) {
             self->setAttribute(Qt::WA_DeleteOnClose);
             if (yes) self->show();
           });
+}
+
+void frmclip::keyPressEvent(QKeyEvent *event) {
+  // Enter presses the button with the focus, as Space does.
+  if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat()) {
+    for (userbt *b : clipbtn_) {
+      if (b == focusWidget()) {
+        b->click();
+        return;
+      }
+    }
+  }
+  QWidget::keyPressEvent(event);
 }
 
 void frmclip::resizeEvent(QResizeEvent *) {

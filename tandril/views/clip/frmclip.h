@@ -48,6 +48,7 @@ class frmclip : public QWidget {
   void showEvent(QShowEvent *event) override;
   void closeEvent(QCloseEvent *event) override;
   void resizeEvent(QResizeEvent *event) override;
+  void keyPressEvent(QKeyEvent *event) override;
 
  private:
   void addItem(const ClipRow &row);
