@@ -47,6 +47,46 @@ struct CardWindowTest : ::testing::Test, StudyFixture {
   static QMessageBox *messageBox(QWidget *w) { return w->findChild<QMessageBox *>(); }
 };
 
+// Left/Right and PageUp/PageDown page, Home and End jump to the ends,
+// wherever the focus is; the number field keeps its own arrows and Home/End.
+TEST_F(CardWindowTest, TheKeyboardPagesTheCards) {
+  openNumbered(12);
+  settings.values.Randomize = QStringLiteral("0");
+  QPointer<frmcard> w = open();
+  w->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  child<QPushButton>(w, "cmdnext")->setFocus();
+  const struct {
+    Qt::Key key;
+    int card;
+  } steps[] = {{Qt::Key_Right, 2}, {Qt::Key_PageDown, 3}, {Qt::Key_Left, 2}, {Qt::Key_PageUp, 1},
+               {Qt::Key_Left, 1},  {Qt::Key_End, 12},     {Qt::Key_Right, 12}, {Qt::Key_Home, 1}};
+  for (const auto &step : steps) {
+    QTest::keyClick(w->focusWidget(), step.key);
+    EXPECT_EQ(w->run().current(), step.card) << step.key;
+  }
+  EXPECT_EQ(child<QLabel>(w, "labcard")->text(), QStringLiteral("w1\n뜻 1"));
+  EXPECT_EQ(child<QLineEdit>(w, "txtnowslide")->text(), QStringLiteral("1"));
+
+  auto *field = child<QLineEdit>(w, "txtnowslide");
+  field->setFocus();
+  field->setText(QStringLiteral("12"));
+  for (Qt::Key key : {Qt::Key_Home, Qt::Key_Right, Qt::Key_End, Qt::Key_Left}) QTest::keyClick(field, key);
+  EXPECT_EQ(w->run().current(), 1) << "the field's own keys move its cursor";
+  EXPECT_EQ(field->cursorPosition(), 1);
+  QTest::keyClick(field, Qt::Key_PageDown);
+  EXPECT_EQ(w->run().current(), 2);
+
+  // Enter on a focused button presses it.
+  child<QPushButton>(w, "cmdnext")->setFocus();
+  QTest::keyClick(w->focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(w->run().current(), 3);
+  child<QPushButton>(w, "cmdsetslide")->setFocus();
+  QTest::keyClick(w->focusWidget(), Qt::Key_Enter);
+  EXPECT_TRUE(w->run().running());
+  delete w;
+}
+
 TEST_F(CardWindowTest, PagingJumpingAndClosing) {
   openNumbered(12);
   settings.values.Randomize = QStringLiteral("0");

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+
+#include <functional>
+#include <sys/stat.h>
 
 #include "autotests/support/testsupport.h"
 #include "common/textfile.h"
@@ -9,6 +14,7 @@
 
 using testsupport::cp949;
 using testsupport::readBytes;
+using testsupport::SmallDisk;
 using testsupport::writeBytes;
 
 namespace {
@@ -86,10 +92,100 @@ TEST_F(ClipNoteFile, DeletingRewritesTheFileFromTheList) {
 
 TEST_F(ClipNoteFile, FailedWritesAreReportedAndKeepTheList) {
   ClipNote note(dir.filePath(QStringLiteral("missing/note.oti")));
-  EXPECT_FALSE(note.append("a", "1"));
+  QString error;
+  EXPECT_FALSE(note.append("a", "1", &error));
+  EXPECT_FALSE(error.isEmpty());
   EXPECT_EQ(note.rows().size(), 1);
+  EXPECT_FALSE(note.unreadable()) << "a missing file is not an unreadable one";
   EXPECT_FALSE(note.save());
   EXPECT_FALSE(note.SaveTXT(dir.path()));
+}
+
+// Every write of the clip note on a disk that is full, then read-only: each
+// fails with its reason, the list keeps every row, the old file stays whole.
+TEST(ClipNoteFaults, FullAndReadOnlyDisksKeepTheListAndTheOldFile) {
+  SmallDisk disk;
+  if (!disk.mounted()) GTEST_SKIP() << disk.skipReason().toStdString();
+  const QString file = disk.filePath(QStringLiteral("note.oti"));
+  const QByteArray old = cp949(QStringLiteral("apple\r\n사과\r\npear\r\n배\r\n"));
+  writeBytes(file, old);
+  ClipNote note(file);
+  ASSERT_TRUE(note.LoadTXT());
+
+  struct Fault {
+    const char *name;
+    std::function<void()> make;
+    QString reason;
+  };
+  const Fault faults[] = {{"full", [&] { disk.fill(); }, QStringLiteral("저장 공간이 부족합니다")},
+                          {"read-only", [&] {
+                             disk.unfill();
+                             ASSERT_TRUE(disk.makeReadOnly());
+                           },
+                           QStringLiteral("읽기 전용 위치입니다")}};
+  for (const Fault &fault : faults) {
+    SCOPED_TRACE(fault.name);
+    fault.make();
+    const qsizetype before = note.rows().size();
+    QString error;
+    EXPECT_FALSE(note.append(QString(3000, u'가'), "long", &error));
+    EXPECT_EQ(error, fault.reason);
+    EXPECT_EQ(note.rows().size(), before + 1);
+    error.clear();
+    EXPECT_FALSE(note.removeRow(0, &error));
+    EXPECT_EQ(error, fault.reason);
+    error.clear();
+    EXPECT_FALSE(note.SaveTXT(disk.filePath(QStringLiteral("saved.ots")), &error));
+    EXPECT_EQ(error, fault.reason);
+    EXPECT_EQ(readBytes(file), old);
+    EXPECT_FALSE(QFileInfo::exists(disk.filePath(QStringLiteral("saved.ots"))));
+  }
+}
+
+// A clip note file that is there but cannot be read is never written over
+// from the empty list, by a clip, a deletion or the rewrite at closing.
+TEST(ClipNoteFaults, AFileThatCannotBeReadIsNeverRewritten) {
+  struct Case {
+    const char *name;
+    std::function<void(const QString &path)> make;
+  };
+  const Case cases[] = {
+      {"not text", [](const QString &p) { writeBytes(p, QByteArray("apple\r\n\0\0\x01\r\n", 11)); }},
+      {"too large", [](const QString &p) {
+         QFile f(p);
+         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+         ASSERT_TRUE(f.resize(textfile::kMaxTextFileSize + 1));  // sparse
+       }},
+      {"FIFO", [](const QString &p) { ASSERT_EQ(::mkfifo(QFile::encodeName(p).constData(), 0600), 0); }},
+      {"folder", [](const QString &p) { ASSERT_TRUE(QDir().mkpath(p)); }},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("note.oti"));
+    c.make(file);
+    const QFileInfo before(file);
+    const QByteArray bytes = before.isFile() && before.size() < 1000 ? readBytes(file) : QByteArray();
+
+    ClipNote note(file);
+    QString error;
+    EXPECT_FALSE(note.LoadTXT(&error));  // never blocks on the FIFO
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_TRUE(note.unreadable());
+    EXPECT_FALSE(note.append("pear", QStringLiteral("배")));
+    EXPECT_EQ(note.rows().size(), 1) << "the clip is kept in the list";
+    EXPECT_FALSE(note.removeRow(-1, &error));
+    EXPECT_EQ(error, ClipNote::keptUnreadable());
+    EXPECT_FALSE(note.save());
+
+    const QFileInfo after(file);
+    EXPECT_EQ(after.isFile(), before.isFile());
+    EXPECT_EQ(after.isDir(), before.isDir());
+    EXPECT_EQ(after.size(), before.size());
+    if (!bytes.isEmpty()) {
+      EXPECT_EQ(readBytes(file), bytes);
+    }
+  }
 }
 
 }  // namespace

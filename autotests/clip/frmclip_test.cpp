@@ -2,7 +2,11 @@
 // word book, closing, and writes that fail.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTest>
@@ -14,8 +18,11 @@
 #include "common/widgets/userbt.h"
 #include "tandril/views/clip/frmclip.h"
 
+#include <sys/stat.h>
+
 using testsupport::cp949;
 using testsupport::readBytes;
+using testsupport::SmallDisk;
 using testsupport::writeBytes;
 
 namespace {
@@ -31,6 +38,7 @@ class ClipWindow : public ::testing::Test {
     ASSERT_TRUE(w);
     w->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    QCoreApplication::processEvents();  // the message about the file comes up after the window
   }
   QTreeWidget *list() const { return w->findChild<QTreeWidget *>(QStringLiteral("lv")); }
   QStringList rows() const {
@@ -82,7 +90,8 @@ TEST_F(ClipWindow, DeleteSelectedRewritesTheFile) {
   button(0)->click();  // nothing selected: the file is rewritten unchanged
   EXPECT_EQ(readBytes(note()), QByteArray("a\r\n1\r\nb\r\n2\r\nc\r\n3\r\n"));
   list()->setCurrentItem(list()->topLevelItem(1));
-  button(0)->click();
+  button(0)->setFocus();
+  QTest::keyClick(button(0), Qt::Key_Return);  // Enter presses the focused button
   EXPECT_EQ(rows(), QStringList({"a|1", "c|3"}));
   EXPECT_EQ(readBytes(note()), QByteArray("a\r\n1\r\nc\r\n3\r\n"));
 }
@@ -118,18 +127,145 @@ TEST_F(ClipWindow, SaveAsWordBookWritesTheListAndProposesTheLastName) {
   EXPECT_FALSE(box());
 }
 
-TEST_F(ClipWindow, FailedWritesAreReportedAndTheWindowStays) {
-  QDir().mkpath(note());  // a folder where the file should be: reading and writing fail
+TEST_F(ClipWindow, AFileThatCannotBeReadIsToldOnceAndKeptAtClosing) {
+  const QByteArray binary("a\r\n\0\x01\r\n", 7);
+  writeBytes(note(), binary);
   open();
-  delete box();
-  w->append("a", "1");
   QMessageBox *b = box();
   ASSERT_TRUE(b);
-  EXPECT_EQ(b->windowTitle(), QStringLiteral("오류"));
-  EXPECT_EQ(b->icon(), QMessageBox::Critical);
-  EXPECT_TRUE(b->text().startsWith(frmclip::kWriteFailed));
-  EXPECT_EQ(rows(), QStringList{"a|1"}) << "the row stays in the list";
-  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(b->windowTitle(), QStringLiteral("주의"));
+  EXPECT_TRUE(b->text().startsWith(
+      textfile::describeFailure(false, QDir::toNativeSeparators(note()), textfile::reason::notText())))
+      << b->text().toStdString();
+  EXPECT_TRUE(b->text().endsWith(frmclip::kKeptUnreadable));
+  delete b;
+  w->append("b", "2");
+  list()->setCurrentItem(list()->topLevelItem(0));
+  button(0)->click();
+  w->append("c", "3");
+  EXPECT_FALSE(box()) << "told once only";
+  EXPECT_EQ(rows(), QStringList{"c|3"});
+  w->close();
+  EXPECT_EQ(readBytes(note()), binary);
+}
+
+TEST_F(ClipWindow, AFifoIsToldApartFromAMissingFileAndNeverWaitedFor) {
+  ASSERT_EQ(::mkfifo(QFile::encodeName(note()).constData(), 0600), 0);
+  open();
+  QMessageBox *b = box();
+  ASSERT_TRUE(b);
+  EXPECT_NE(b->text(), frmclip::kNoFile);
+  EXPECT_TRUE(b->text().contains(textfile::reason::notRegular()));
+  delete b;
+  w->close();
+  EXPECT_FALSE(QFileInfo(note()).isFile()) << "still the FIFO";
+}
+
+TEST_F(ClipWindow, TheLabelNamesWhereTheClipNoteFileIs) {
+  writeBytes(note(), {});
+  open();
+  auto *label = w->findChild<QLabel *>(QStringLiteral("Label1"));
+  ASSERT_TRUE(label);
+  EXPECT_TRUE(label->text().contains(QDir::toNativeSeparators(note()))) << label->text().toStdString();
+  EXPECT_FALSE(label->text().contains(QStringLiteral("note.txt")));
+  // The whole text shows: the bar under it is as tall as the wrapped label needs.
+  w->resize(420, 300);
+  QCoreApplication::processEvents();
+  EXPECT_GE(label->height(), label->heightForWidth(label->width()));
+  EXPECT_LE(label->geometry().bottom(), list()->geometry().top());
+}
+
+// A disk that fills while the window is open: each write names the file and
+// the reason, the list keeps every row, and the old file stays as it was.
+// The rewrite at closing that fails keeps the window, with its list, for the
+// next time it is opened.
+TEST(ClipWindowFaults, AFullDiskKeepsTheListAndTheOldFile) {
+  SmallDisk disk;
+  if (!disk.mounted()) GTEST_SKIP() << disk.skipReason().toStdString();
+  Settings settings{SettingsPaths::inDocuments(disk.path())};
+  ASSERT_TRUE(QDir().mkpath(settings.paths().folder));
+  const QString file = settings.paths().noteFile;
+  const QByteArray old = "a\r\n1\r\n";
+  writeBytes(file, old);
+  StudyContext context;
+  context.settings = &settings;
+  QPointer<frmclip> w = qobject_cast<frmclip *>(makeClipNote(context));
+  ASSERT_TRUE(w);
+  w->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+  auto box = [&]() -> QMessageBox * {
+    for (QWidget *top : QApplication::topLevelWidgets())
+      if (auto *b = qobject_cast<QMessageBox *>(top); b && b->isVisible()) return b;
+    return w ? w->findChild<QMessageBox *>(QStringLiteral("suiteMessageBox")) : nullptr;
+  };
+  const QString full = textfile::describeFailure(true, QDir::toNativeSeparators(file), QStringLiteral("저장 공간이 부족합니다"));
+
+  disk.fill();
+  const QString longWord(3000, u'가');  // more than the page the file already has
+  w->append(longWord, "2");
+  ASSERT_TRUE(box());
+  EXPECT_EQ(box()->text(), full);
+  EXPECT_EQ(box()->windowTitle(), QStringLiteral("오류"));
+  delete box();
+  auto *lv = w->findChild<QTreeWidget *>(QStringLiteral("lv"));
+  lv->setCurrentItem(lv->topLevelItem(0));
+  w->findChild<userbt *>(QStringLiteral("clipbtn0"))->click();
+  ASSERT_TRUE(box());
+  EXPECT_EQ(box()->text(), full);
+  delete box();
+  EXPECT_EQ(readBytes(file), old);
+
+  w->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_TRUE(w) << "the window lives on, hidden, with its list";
+  EXPECT_FALSE(w->isVisible());
+  EXPECT_EQ(w->note().rows(), (QList<ClipRow>{{longWord, "2"}}));
+  EXPECT_EQ(readBytes(file), old);
+  QMessageBox *question = box();
+  ASSERT_TRUE(question);
+  EXPECT_TRUE(question->text().startsWith(full));
+  question->button(QMessageBox::Yes)->click();
+  EXPECT_TRUE(w->isVisible()) << "Yes opens the list again";
+
+  disk.unfill();
+  w->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(w) << "saved at last, the window goes";
+  EXPECT_EQ(readBytes(file), cp949(longWord) + "\r\n2\r\n");
+}
+
+TEST(ClipWindowFaults, SavingAsWordBookOnAReadOnlyDiskNamesTheReason) {
+  SmallDisk disk;
+  if (!disk.mounted()) GTEST_SKIP() << disk.skipReason().toStdString();
+  StudyFixture f;
+  writeBytes(f.settings.paths().noteFile, "a\r\n1\r\n");
+  const QString target = disk.filePath(QStringLiteral("clipped.ots"));
+  ASSERT_TRUE(disk.makeReadOnly());
+  QPointer<frmclip> w = qobject_cast<frmclip *>(makeClipNote(f.context()));
+  w->show();
+  w->findChild<userbt *>(QStringLiteral("clipbtn1"))->click();
+  auto *dialog = w->findChild<QFileDialog *>(QStringLiteral("suiteFileDialog"));
+  ASSERT_TRUE(dialog);
+  dialog->selectFile(target);
+  static_cast<QDialog *>(dialog)->accept();
+  auto *b = w->findChild<QMessageBox *>(QStringLiteral("suiteMessageBox"));
+  ASSERT_TRUE(b);
+  EXPECT_EQ(b->text(), textfile::describeFailure(true, QDir::toNativeSeparators(target), QStringLiteral("읽기 전용 위치입니다")));
+  EXPECT_FALSE(QFileInfo::exists(target));
+  delete w;
+}
+
+TEST_F(ClipWindow, SaveAsStartsInTheWordBookFolder) {
+  const QString books = f.dir.filePath(QStringLiteral("books"));
+  ASSERT_TRUE(QDir().mkpath(books));
+  f.settings.values.NoteRoot = books;
+  writeBytes(note(), {});
+  open();
+  button(1)->click();
+  auto *dialog = w->findChild<QFileDialog *>(QStringLiteral("suiteFileDialog"));
+  ASSERT_TRUE(dialog);
+  EXPECT_EQ(QDir(dialog->directory()).canonicalPath(), QDir(books).canonicalPath());
+  dialog->reject();
 }
 
 TEST_F(ClipWindow, SaveAsFailureWithholdsTheSuccessMessage) {
@@ -176,6 +312,36 @@ TEST(ClipThroughContext, GoesThroughTheOneClipWindow) {
   EXPECT_EQ(f.opened.size(), 2);
   EXPECT_EQ(f.clip->note().rows(), (QList<ClipRow>{{"a", "1"}, {"b", "2"}, {"c", "3"}}));
   EXPECT_EQ(readBytes(f.settings.paths().noteFile), QByteArray("a\r\n1\r\nb\r\n2\r\nc\r\n3\r\n"));
+}
+
+// A clip from a test leaves the keyboard in the test; a message the clip
+// window has to show takes it only until it is closed.
+TEST(ClipThroughContext, TheWindowThatClipsKeepsTheKeyboard) {
+  StudyFixture f;
+  QWidget test;
+  auto *answer = new QLineEdit(&test);
+  test.show();
+  test.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&test));
+  answer->setFocus();
+
+  frmclip::clip(f.context(), "a", "1");  // no clip note yet: "단어장 파일이 없습니다!"
+  ASSERT_TRUE(f.clip);
+  QTest::qWait(50);
+  EXPECT_NE(QApplication::activeWindow(), &test) << "the message has the keyboard until it is closed";
+  EXPECT_TRUE(f.clip->testAttribute(Qt::WA_ShowWithoutActivating));
+  auto *b = f.clip->findChild<QMessageBox *>(QStringLiteral("suiteMessageBox"));
+  ASSERT_TRUE(b);
+  b->accept();
+  QTest::qWait(50);  // activation is reported through the event queue
+  EXPECT_EQ(QApplication::activeWindow(), &test);
+
+  frmclip::clip(f.context(), "b", "2");
+  QTest::qWait(50);
+  EXPECT_EQ(QApplication::activeWindow(), &test);
+  EXPECT_EQ(QApplication::focusWidget(), answer);
+  EXPECT_TRUE(f.clip->isVisible());
+  EXPECT_EQ(f.clip->note().rows().size(), 2);
 }
 
 }  // namespace

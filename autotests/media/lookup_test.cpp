@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 
 #include <optional>
+#include <sys/stat.h>
 
 #include "autotests/media/mediafixtures.h"
 #include "autotests/net/localhttpserver.h"
@@ -24,6 +26,8 @@ QByteArray fileFor(const QString &extension) {
   if (extension == ".gif") return fixtures::redGif();
   if (extension == ".bmp") return fixtures::picture(4, 3, "BMP");
   if (extension == ".jpg") return fixtures::picture(5, 5, "JPG");
+  if (extension == ".png") return fixtures::picture(6, 2, "PNG");
+  if (extension == ".webp") return fixtures::picture(7, 7, "WEBP");
   if (extension == ".wav") return fixtures::wav();
   return "content of " + extension.toLatin1();
 }
@@ -47,6 +51,10 @@ TEST_F(LocalLookup, GroupsAndTheirRules) {
   } cases[] = {
       {{"apple.bmp", "apple.gif"}, ".gif", media::NoMedia, ""},
       {{"apple.bmp", "apple.jpg"}, ".jpg", media::NoMedia, ""},
+      // PNG and WebP after the older three, in that order.
+      {{"apple.gif", "apple.png"}, ".png", media::NoMedia, ""},
+      {{"apple.png", "apple.webp", "apple.bmp"}, ".webp", media::NoMedia, ""},
+      {{"apple.jpg", "apple.webp"}, ".webp", media::NoMedia, ""},
       {{"apple.txt", "apple.mp3"}, "", media::PlayerMedia, ".mp3"},
       {{"apple.htm", "apple.html"}, "", media::PageMedia, ".html"},
       {{"apple.txt", "apple.htm"}, "", media::PageMedia, ".htm"},
@@ -76,7 +84,27 @@ TEST_F(LocalLookup, APictureThatDoesNotLoadIsPassedOver) {
   EXPECT_EQ(r.picture.value<QImage>().size(), QSize(4, 3));
 }
 
-TEST_F(LocalLookup, AtMostThreeLoadsAndEightExistenceTests) {
+TEST_F(LocalLookup, APngAndAWebpPictureLoadAtTheirOwnSize) {
+  put("apple.png");
+  EXPECT_EQ(lookup(QStringLiteral("apple")).picture.value<QImage>().size(), QSize(6, 2));
+  put("apple.webp");
+  EXPECT_EQ(lookup(QStringLiteral("apple")).picture.value<QImage>().size(), QSize(7, 7)) << "WebP needs its image plugin";
+}
+
+// Something named like a picture that is not a regular file is passed over
+// at once; the lookup never waits for a FIFO's writer.
+TEST_F(LocalLookup, AFifoOrDeviceNamedLikeMediaIsPassedOver) {
+  put("apple.bmp");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath("apple.gif")).constData(), 0600), 0);
+  ASSERT_TRUE(QFile::link("/dev/zero", dir.filePath("apple.png")));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath("apple.html")).constData(), 0600), 0);
+  ASSERT_TRUE(QFile::link("/dev/zero", dir.filePath("apple.mp3")));
+  const MediaResult r = lookup(QStringLiteral("apple"));
+  EXPECT_EQ(r.picturePath, folder() + "apple.bmp");
+  EXPECT_EQ(r.kind, media::NoMedia);
+}
+
+TEST_F(LocalLookup, AtMostOneLoadPerPictureExtensionAndEightExistenceTests) {
   for (const QStringList *group : {&media::kPictureExtensions, &media::kPageExtensions, &media::kPlayerExtensions})
     for (const QString &ext : *group) put("apple" + ext);
   int loads = 0, tests = 0;
@@ -90,13 +118,13 @@ TEST_F(LocalLookup, AtMostThreeLoadsAndEightExistenceTests) {
     return exists(path);
   };
   media::lookupLocal("apple", folder(), files);
-  EXPECT_LE(loads, 3);
+  EXPECT_LE(loads, 5);
   EXPECT_LE(tests, 8);
   // Nothing there: every test runs, still within the bound.
   loads = tests = 0;
   const MediaResult none = media::lookupLocal("pear", folder(), files);
   EXPECT_EQ(none.kind, media::NoMedia);
-  EXPECT_LE(loads, 3);
+  EXPECT_LE(loads, 5);
   EXPECT_LE(tests, 8);
 }
 

@@ -111,6 +111,40 @@ TEST_F(NoteWindowTest, PagesScrollBarAndWheel) {
   w->close();
 }
 
+// Up/Down one row, PageUp/PageDown a page, Home/End the ends, wherever the
+// focus is in the list view; off while the dictionary page has the keys.
+TEST_F(NoteWindowTest, TheKeyboardScrollsTheList) {
+  openNumbered(20);
+  frmnote *w = open();
+  w->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  auto *vscroll = child<QScrollBar>(w, QStringLiteral("vscroll"));
+  child<QPushButton>(w, QStringLiteral("cmdrev"))->setFocus();
+  const struct {
+    Qt::Key key;
+    int offset;
+  } steps[] = {{Qt::Key_Down, 1},   {Qt::Key_Down, 2},  {Qt::Key_Up, 1},     {Qt::Key_Up, 0},  {Qt::Key_Up, 0},
+               {Qt::Key_PageDown, 8}, {Qt::Key_PageDown, 12}, {Qt::Key_Down, 12}, {Qt::Key_PageUp, 4},
+               {Qt::Key_Home, 0},   {Qt::Key_End, 12}};
+  for (const auto &step : steps) {
+    QTest::keyClick(w->focusWidget(), step.key);
+    EXPECT_EQ(vscroll->value(), step.offset) << step.key;
+  }
+  EXPECT_EQ(number(w, 0), QStringLiteral("13"));
+  auto *find = child<QLineEdit>(w, QStringLiteral("Text1"));
+  find->setFocus();
+  find->setText(QStringLiteral("w1"));
+  QTest::keyClick(find, Qt::Key_Home);
+  EXPECT_EQ(vscroll->value(), 12) << "Home stays in the find field";
+  EXPECT_EQ(find->cursorPosition(), 0);
+
+  // Enter on a focused button presses it.
+  child<QPushButton>(w, QStringLiteral("cmdbackward"))->setFocus();
+  QTest::keyClick(w->focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(vscroll->value(), 4);
+  w->close();
+}
+
 TEST_F(NoteWindowTest, FindShowsTheRowLastOnThePage) {
   openNumbered(40);
   frmnote *w = open();

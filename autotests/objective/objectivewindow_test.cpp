@@ -125,6 +125,28 @@ TEST_F(ObjectiveWindowTest, ObjectivePlayedToTheEndWithMouseAndKeys) {
   EXPECT_EQ(mainShown, 1);
 }
 
+TEST_F(ObjectiveWindowTest, EnterOnMainWindowAsksAndTheQuestionIsAnsweredFromTheKeyboard) {
+  fill({{"apple", "사과"}, {"pear", "배"}});
+  settings.values.Buttons = "2";
+  open(ObjectiveWindow::Kind::Objective);
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  QTest::keyClick(window->focusWidget(), static_cast<Qt::Key>(Qt::Key_1 + wrongRow()));
+  QTest::keyClick(window->focusWidget(), static_cast<Qt::Key>(Qt::Key_1 + wrongRow()));
+  ASSERT_TRUE(endPanel()->isVisible());
+  ASSERT_EQ(window->focusWidget(), child<userbt>("cmdend0"));
+  QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(window->focusWidget(), child<userbt>("cmdend1")) << "two wrong of two choices: the retest is offered";
+  QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
+  QTest::keyClick(window->focusWidget(), Qt::Key_Return);
+  auto *box = window->findChild<QMessageBox *>("suiteMessageBox");
+  ASSERT_NE(box, nullptr) << "Enter pressed \"메인화면\", which asks after wrong answers";
+  box->button(QMessageBox::Yes)->click();
+  flushDeletes();
+  EXPECT_TRUE(window.isNull());
+  EXPECT_EQ(mainShown, 1);
+}
+
 TEST_F(ObjectiveWindowTest, WithoutImmediateFeedbackRowsShowTheVerdictUntilTheNextClick) {
   settings.values.Feedback = "0";
   settings.values.Buttons = "3";

@@ -120,6 +120,28 @@ TEST(ObjectRun, WithoutImmediateFeedbackShowsSourcesAndWaits) {
   EXPECT_EQ(run.rightCount(), 2);
 }
 
+// While a verdict waits, a tick of the clock shows the same rate as the verdict.
+TEST(ObjectRun, ATickWhileAVerdictWaitsKeepsItsRate) {
+  WordTable table = makeTable({{"apple", "사과"}, {"pear", "배"}, {"plum", "자두"}});
+  TestOptions options;
+  options.useTimeLimit = true;
+  options.timeLimit = 100;
+  ObjectRun run(TestServices{});
+  run.open(&table, options, {3, false});
+  run.choose(run.choices().right);
+  ASSERT_TRUE(run.awaitingContinue());
+  EXPECT_TRUE(run.labstatus().contains(QStringLiteral("정답률 : 100%"))) << run.labstatus().toStdString();
+  run.tick();
+  EXPECT_TRUE(run.labstatus().contains(QStringLiteral("정답률 : 100%"))) << run.labstatus().toStdString();
+  run.choose(0);  // goes on to question 2
+  run.choose(wrongRow(run));
+  run.tick();
+  EXPECT_TRUE(run.labstatus().contains(QStringLiteral("정답률 : 50%"))) << run.labstatus().toStdString();
+  run.choose(0);
+  run.tick();  // question 3 asked: two answers so far
+  EXPECT_TRUE(run.labstatus().contains(QStringLiteral("정답률 : 50%"))) << run.labstatus().toStdString();
+}
+
 TEST(ObjectRun, DigitKeysAnswerOnlyWithinTheChoices) {
   std::vector<std::pair<const char *, const char *>> entries;
   for (const char *w : {"a", "b", "c", "d", "e", "f", "g", "h", "i"}) entries.emplace_back(w, w);

@@ -56,7 +56,10 @@ struct StudyFixture {
       opened.append(kind);
       if (kind != StudyKind::ClipNote) return nullptr;
       if (!clip) clip = new frmclip(context());
+      // As the main window does: shown, raised and made active.
       clip->show();
+      clip->raise();
+      clip->activateWindow();
       return clip;
     };
     return c;

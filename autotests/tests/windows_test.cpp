@@ -4,6 +4,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -437,6 +438,49 @@ TEST_F(SynonymWindow, ClipTakesTheQuestionOnScreen) {
   QTest::mouseClick(child(w, "labbt"), Qt::LeftButton);
   ASSERT_TRUE(f.clip);
   EXPECT_EQ(f.clip->note().rows(), (QList<ClipRow>{{"small", "little/tiny/wee"}}));
+}
+
+// The end panel from the keyboard alone: the first button has the focus, Tab
+// and the arrows go round the panel's buttons only, Enter presses one.
+TEST_F(SubjectWindow, TheEndPanelIsWorkedWithTheKeyboard) {
+  open();
+  show();
+  w->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  for (const char *word : {"apple", "pear", "plum"}) answer(w, word);
+  ASSERT_TRUE(endPanelShown(w));
+  auto focused = [&] { return w->focusWidget() ? w->focusWidget()->objectName() : QString(); };
+  EXPECT_EQ(focused(), "cmdend0");
+  const struct {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    const char *then;
+  } steps[] = {{Qt::Key_Tab, Qt::NoModifier, "cmdend1"},  {Qt::Key_Tab, Qt::NoModifier, "cmdend2"},
+               {Qt::Key_Tab, Qt::NoModifier, "cmdend0"},  {Qt::Key_Backtab, Qt::ShiftModifier, "cmdend2"},
+               {Qt::Key_Right, Qt::NoModifier, "cmdend0"}, {Qt::Key_Left, Qt::NoModifier, "cmdend2"}};
+  for (const auto &step : steps) {
+    QTest::keyClick(w->focusWidget(), step.key, step.modifiers);
+    EXPECT_EQ(focused(), step.then) << step.then;
+  }
+  // An Enter held down since the last answer repeats: that presses nothing.
+  QKeyEvent held(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
+  QApplication::sendEvent(w->focusWidget(), &held);
+  EXPECT_TRUE(f.mainShown.isEmpty());
+  QTest::keyClick(w->focusWidget(), Qt::Key_Return);  // "메인화면"
+  EXPECT_EQ(f.mainShown, QList<int>{-1});
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(w.isNull());
+}
+
+TEST_F(SynonymWindow, EnterOnTheEndPanelOpensTheNoteViewer) {
+  show();
+  w->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  answer(w, "");
+  answer(w, "");
+  ASSERT_TRUE(endPanelShown(w));
+  QTest::keyClick(w->focusWidget(), Qt::Key_Enter);  // the keypad's Enter, on "단어노트"
+  EXPECT_EQ(f.opened, QList<StudyKind>{StudyKind::NoteViewer});
 }
 
 }  // namespace

@@ -8,7 +8,9 @@
 
 namespace media {
 
-const QStringList kPictureExtensions = {QStringLiteral(".bmp"), QStringLiteral(".jpg"), QStringLiteral(".gif")};
+// PNG and WebP come after the three older formats, so they win when a word has several.
+const QStringList kPictureExtensions = {QStringLiteral(".bmp"), QStringLiteral(".jpg"), QStringLiteral(".gif"),
+                                        QStringLiteral(".png"), QStringLiteral(".webp")};
 const QStringList kPageExtensions = {QStringLiteral(".html"), QStringLiteral(".htm"), QStringLiteral(".txt")};
 const QStringList kPlayerExtensions = {QStringLiteral(".mp3"), QStringLiteral(".wav"), QStringLiteral(".avi"),
                                        QStringLiteral(".mpg"), QStringLiteral(".asf")};

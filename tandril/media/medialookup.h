@@ -22,7 +22,7 @@ namespace media {
 
 enum MediaKind { NoMedia = 0, PageMedia = 1, PlayerMedia = 2 };
 
-extern const QStringList kPictureExtensions;  // ".bmp", ".jpg", ".gif"
+extern const QStringList kPictureExtensions;  // ".bmp", ".jpg", ".gif", ".png", ".webp"
 extern const QStringList kPageExtensions;     // ".html", ".htm", ".txt"
 extern const QStringList kPlayerExtensions;   // ".mp3", ".wav", ".avi", ".mpg", ".asf"
 
@@ -46,7 +46,7 @@ struct LocalFiles {
 // The file system, with the given picture loader.
 LocalFiles realFiles(PictureLoader loadPicture);
 
-// At most three picture loads and eight existence tests.
+// At most one load per picture extension and eight existence tests.
 MediaResult lookupLocal(const QString &word, const QString &folder, const LocalFiles &files);
 
 // The web address before the extension: the word as one path segment.

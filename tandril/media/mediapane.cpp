@@ -18,9 +18,12 @@ namespace media {
 
 namespace {
 
-// Plain text pages are decoded as the suite reads every text file (UTF-8 or
-// code page 949) instead of leaving the encoding to the browser's guess.
+// Plain text pages are decoded as the suite reads every text file (UTF-8,
+// UTF-16 or code page 949) instead of leaving the encoding to the browser's
+// guess; a larger one is left to the web view.
 constexpr qint64 kMaxDecodedText = 1024 * 1024;
+// Far above any picture shown at its own size in a pane.
+constexpr qint64 kMaxPictureFile = 64 * 1024 * 1024;
 
 QUrl urlOf(const QString &address) {
   return isWebAddress(address) ? QUrl(address, QUrl::TolerantMode) : QUrl::fromLocalFile(address);
@@ -39,8 +42,12 @@ MediaPane::MediaPane(QWidget *parent) : QWidget(parent), imgbox_(new QLabel(this
 MediaPane::~MediaPane() = default;
 
 QVariant MediaPane::loadPicture(const QString &path) {
-  if (!QFileInfo(path).isFile()) return {};  // the usual case, and far cheaper than a reader
-  QImageReader reader(path);
+  // Only a regular file within the cap: a FIFO or device named like a
+  // picture is passed over without waiting. A missing file, the usual case,
+  // costs one failed open.
+  QFile file(path);
+  if (!textfile::openForReading(file, kMaxPictureFile)) return {};
+  QImageReader reader(&file);
   const QImage image = reader.read();
   return image.isNull() ? QVariant() : QVariant::fromValue(image);
 }
@@ -96,10 +103,9 @@ void MediaPane::showPage(const QString &address) {
   wb_->raise();
   const QUrl url = urlOf(address);
   if (url.isLocalFile() && address.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive)) {
-    QFile file(address);
-    if (file.size() <= kMaxDecodedText && file.open(QIODevice::ReadOnly)) {
-      wb_->setContent(textfile::decode(file.readAll()).text.toUtf8(), QStringLiteral("text/plain;charset=utf-8"),
-                      url);
+    QByteArray bytes;
+    if (textfile::readBytes(address, &bytes, nullptr, kMaxDecodedText) && textfile::looksLikeText(bytes)) {
+      wb_->setContent(textfile::decode(bytes).text.toUtf8(), QStringLiteral("text/plain;charset=utf-8"), url);
       return;
     }
   }

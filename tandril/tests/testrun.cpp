@@ -169,7 +169,8 @@ void TestRun::PassQuestion() {
 void TestRun::ShowStatus() {
   QString s = QStringLiteral("정답 : ") + QString::number(rightCount_) + QStringLiteral("개   틀린답 : ") +
               QString::number(wrongCount_) + QStringLiteral("개   정답률 : ");
-  s += position_ == 1 ? QStringLiteral("0") : QString::number(ratePercent(rightCount_, position_ - 1));
+  const int answered = answeredCount();
+  s += answered <= 0 ? QStringLiteral("0") : QString::number(ratePercent(rightCount_, answered));
   s += QStringLiteral("%   남은시간 : ") + QString::number(remaining_) + QStringLiteral("초   ");
   labstatus_ = s + statusTail();
 }

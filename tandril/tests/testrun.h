@@ -188,6 +188,9 @@ class TestRun : public TestRunBase {
   virtual void onEndTest();
   // Appended to the status line (the objective test's pass count).
   virtual QString statusTail() const;
+  // How many questions the rate counts: those before the one on screen (the
+  // objective test also counts the answer whose verdict is waiting).
+  virtual int answeredCount() const { return position_ - 1; }
 
   // Counts, feedback line, row result and entry mark of a verdict on row p.
   void score(int p, bool right);

@@ -78,12 +78,11 @@ void ObjectRun::ConfirmQuestion() {
     ShowQuestion();
     return;
   }
+  // The answer just given counts in the rate while its feedback is shown
+  // (answeredCount), on every tick as well, so the status never claims more
+  // than 100 per cent.
   awaiting_ = true;
-  // The answer just given counts in the rate while its feedback is shown, so
-  // the status never claims more than 100 per cent.
-  ++position_;
   ShowStatus();
-  --position_;
 }
 
 bool ObjectRun::judge(int p, const QString &) {

@@ -74,6 +74,7 @@ class ObjectRun : public TestRun {
   void onShowQuestion(int r) override;
   void onEndTest() override;
   QString statusTail() const override;
+  int answeredCount() const override { return awaiting_ ? position_ : position_ - 1; }
 
   // The choices of row r (1-based).
   virtual objective::Choices buildChoices(int r);

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -214,6 +215,35 @@ void EndPanel::open() {
       break;
     }
   }
+}
+
+void EndPanel::keyPressEvent(QKeyEvent *event) {
+  const int key = event->key();
+  if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+    // An Enter still held from the last answer presses nothing.
+    if (event->isAutoRepeat()) return;
+    for (userbt *b : buttons_) {
+      if (b && b == window()->focusWidget() && b->isVisible() && b->isEnabled()) {
+        b->click();
+        return;
+      }
+    }
+  }
+  QWidget::keyPressEvent(event);
+}
+
+bool EndPanel::focusNextPrevChild(bool next) {
+  QList<userbt *> shown;
+  for (userbt *b : buttons_)
+    if (b && b->isVisible() && b->isEnabled()) shown.append(b);
+  if (isHidden() || shown.isEmpty()) return QWidget::focusNextPrevChild(next);
+  qsizetype at = -1;
+  for (qsizetype i = 0; i < shown.size(); ++i)
+    if (shown[i] == window()->focusWidget()) at = i;
+  const qsizetype n = shown.size();
+  const qsizetype to = at < 0 ? 0 : (at + (next ? 1 : n - 1)) % n;
+  shown[to]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+  return true;
 }
 
 bool EndPanel::eventFilter(QObject *watched, QEvent *event) {

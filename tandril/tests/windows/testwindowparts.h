@@ -87,6 +87,8 @@ class EndPanel : public QWidget {
   void setButtonShown(int index, bool shown);
   userbt *button(int index) const;
   // Shows the panel over the whole parent and gives its first button the focus.
+  // Enter or Space presses the button with the focus; Tab and the arrows move
+  // among the panel's buttons only, never to the controls it covers.
   void open();
 
  Q_SIGNALS:
@@ -95,6 +97,8 @@ class EndPanel : public QWidget {
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
   void resizeEvent(QResizeEvent *event) override;
+  void keyPressEvent(QKeyEvent *event) override;
+  bool focusNextPrevChild(bool next) override;
 
  private:
   QWidget *picmsg_;

@@ -52,6 +52,20 @@ void CardRun::next() {
   }
 }
 
+void CardRun::first() {
+  if (c_ > 1) {
+    c_ = 1;
+    ShowCard();
+  }
+}
+
+void CardRun::last() {
+  if (c_ < count()) {
+    c_ = count();
+    ShowCard();
+  }
+}
+
 bool CardRun::jump(const QString &text) {
   const double v = vbVal(text);
   if (v < 1 || v > count()) return false;

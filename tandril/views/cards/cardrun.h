@@ -33,6 +33,9 @@ class CardRun {
   void ShowCard();
   void back();  // cmdback
   void next();  // cmdnext
+  // The first and the last card (Home and End); nothing when already there.
+  void first();
+  void last();
   // Enter in txtnowslide with its text: jumps when the number names a card.
   bool jump(const QString &text);
   // cmdsetslide with the text of txtslide.

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -81,6 +82,8 @@ frmcard::frmcard(const StudyContext &context, RandomSource random, QWidget *pare
   Label1_->setObjectName(QStringLiteral("Label1"));
   cmdsetslide_ = new QPushButton(CardRun::kStart, picdown_);
   cmdsetslide_->setObjectName(QStringLiteral("cmdsetslide"));
+  // Enter presses the button with the focus, as Space does.
+  for (QPushButton *b : {cmdback_, cmdnext_, cmdsetslide_}) b->setAutoDefault(true);
   chkrepeat_ = new QCheckBox(QStringLiteral("반복"), picdown_);
   chkrepeat_->setObjectName(QStringLiteral("chkrepeat"));
   const int fieldWidth = fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12;
@@ -111,6 +114,20 @@ frmcard::frmcard(const StudyContext &context, RandomSource random, QWidget *pare
     run_.next();
     showCardState();
   });
+  // Paging from the keyboard, wherever the focus is; the number fields keep
+  // their own use of the arrows, Home and End.
+  const struct {
+    QKeySequence key;
+    void (CardRun::*step)();
+  } keys[] = {{Qt::Key_Left, &CardRun::back},     {Qt::Key_PageUp, &CardRun::back}, {Qt::Key_Right, &CardRun::next},
+              {Qt::Key_PageDown, &CardRun::next}, {Qt::Key_Home, &CardRun::first},  {Qt::Key_End, &CardRun::last}};
+  for (const auto &k : keys) {
+    auto *shortcut = new QShortcut(k.key, this);
+    connect(shortcut, &QShortcut::activated, this, [this, step = k.step] {
+      (run_.*step)();
+      showCardState();
+    });
+  }
   connect(txtnowslide_, &QLineEdit::returnPressed, this, [this] {
     if (run_.jump(txtnowslide_->text())) showCardState();
   });

@@ -2,28 +2,46 @@
 
 #include "common/textfile.h"
 
-bool ClipNote::LoadTXT() {
+QString ClipNote::keptUnreadable() { return QStringLiteral("읽지 못한 클립 노트 파일은 그대로 둡니다"); }
+
+bool ClipNote::LoadTXT(QString *error) {
   rows_.clear();
   const textfile::ReadResult read = textfile::readLines(file_);
-  if (!read.ok) return false;
+  unreadable_ = !read.ok && !read.missing;
+  if (!read.ok) {
+    if (error) *error = read.error;
+    return false;
+  }
   rows_.reserve(read.lines.size() / 2);
   for (qsizetype i = 0; i + 1 < read.lines.size(); i += 2) rows_.append({read.lines[i], read.lines[i + 1]});
   return true;
 }
 
-bool ClipNote::append(const QString &word, const QString &meaning) {
+bool ClipNote::append(const QString &word, const QString &meaning, QString *error) {
   rows_.append({word, meaning});
-  return textfile::appendLines(file_, {word, meaning});
+  if (unreadable_) {
+    if (error) *error = keptUnreadable();
+    return false;
+  }
+  return textfile::appendLines(file_, {word, meaning}, error);
 }
 
-bool ClipNote::removeRow(int i) {
+bool ClipNote::removeRow(int i, QString *error) {
   if (i >= 0 && i < rows_.size()) rows_.removeAt(i);
-  return save();
+  return save(error);
 }
 
-bool ClipNote::SaveTXT(const QString &path) const {
+bool ClipNote::SaveTXT(const QString &path, QString *error) const {
   QStringList lines;
   lines.reserve(rows_.size() * 2);
   for (const ClipRow &r : rows_) lines << r.word << r.meaning;
-  return textfile::writeLines(path, lines);
+  return textfile::writeLines(path, lines, error);
+}
+
+bool ClipNote::save(QString *error) const {
+  if (unreadable_) {
+    if (error) *error = keptUnreadable();
+    return false;
+  }
+  return SaveTXT(file_, error);
 }

@@ -1,23 +1,32 @@
 #include "tandril/views/clip/frmclip.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QStyle>
+#include <QTimer>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 
+#include "common/textfile.h"
 #include "common/vbvalue.h"
-#include "common/widgets/messagebox.h"
 #include "common/widgets/userbt.h"
 #include "tandril/data/settings.h"
 
 const QString frmclip::kTitle = QStringLiteral("오르반 탄드릴 클립보드");
 const QString frmclip::kNoFile = QStringLiteral("단어장 파일이 없습니다!");
 const QString frmclip::kSaved = QStringLiteral("저장되었습니다.");
-const QString frmclip::kWriteFailed = QStringLiteral("파일에 쓰지 못했습니다. 폴더가 있는지, 쓰기가 허용되는지 확인해 주세요.");
+const QString frmclip::kKeptUnreadable = QStringLiteral(
+    "클립 노트 파일은 그대로 둡니다. 이번에 클립하는 단어는 이 목록에만 남으니, "
+    "보관하려면 \"단어장으로 저장\"을 눌러 주세요.");
+const QString frmclip::kKeptInWindow = QStringLiteral(
+    "목록은 그대로 남아 있으니, \"단어장으로 저장\"으로 다른 곳에 저장하거나 "
+    "공간을 확보한 뒤 창을 다시 닫아 주세요.\n\n지금 클립 보드를 다시 열까요?");
 
 namespace {
 const QString kSaveTitle = QStringLiteral("텍스트 단어장으로 저장");
@@ -31,17 +40,34 @@ QString noteFileOf(const StudyContext &context) {
   if (context.settings) return context.settings->paths().noteFile;
   return SettingsPaths::inDocuments(SettingsPaths::documentsFolder()).noteFile;
 }
+
+// Where the save dialog starts before anything was saved: the word-book folder.
+QString wordBookFolderOf(const StudyContext &context) {
+  if (context.settings && !context.settings->values.NoteRoot.isEmpty()) return context.settings->values.NoteRoot;
+  return SettingsPaths::documentsFolder();
+}
+
+QString noteLabelText(const QString &noteFile) {
+  return QStringLiteral("클립한 단어는 %1 파일에 저장됩니다. 이 창을 닫은 뒤에는 이 파일을 직접 고칠 수도 있습니다.")
+      .arg(QDir::toNativeSeparators(noteFile));
+}
 }  // namespace
 
-frmclip::frmclip(const StudyContext &context, QWidget *parent) : QWidget(parent), note_(noteFileOf(context)) {
+frmclip::frmclip(const StudyContext &context, QWidget *parent)
+    : QWidget(parent), note_(noteFileOf(context)), lastSavePath_(wordBookFolderOf(context)) {
   setObjectName(QStringLiteral("frmclip"));
   setWindowTitle(kTitle);
   setAttribute(Qt::WA_DeleteOnClose);
+  // A clip comes from a test or the note viewer, where the keyboard stays.
+  setAttribute(Qt::WA_ShowWithoutActivating);
 
   picmenu_ = new QWidget(this);
   picmenu_->setObjectName(QStringLiteral("picmenu"));
-  auto *menu = new QHBoxLayout(picmenu_);
-  menu->setContentsMargins(kMargin, kMargin, kMargin, 4);
+  auto *bar = new QVBoxLayout(picmenu_);
+  bar->setContentsMargins(kMargin, kMargin, kMargin, 4);
+  bar->setSpacing(4);
+  auto *menu = new QHBoxLayout;
+  bar->addLayout(menu);
   const QString captions[2] = {QStringLiteral("선택 단어 삭제"), QStringLiteral("단어장으로 저장")};
   const QStyle::StandardPixmap pictures[2] = {QStyle::SP_TrashIcon, QStyle::SP_DialogSaveButton};
   for (int i = 0; i < 2; ++i) {
@@ -50,11 +76,15 @@ frmclip::frmclip(const StudyContext &context, QWidget *parent) : QWidget(parent)
     clipbtn_[i]->setPicture(style()->standardIcon(pictures[i]).pixmap(16, 16));
     menu->addWidget(clipbtn_[i]);
   }
-  auto *label1 = new QLabel(QStringLiteral("프로그램 폴더의 note.txt로 수동 수정할 수 있습니다."), picmenu_);
+  menu->addStretch(1);
+  // The real place of the clip note file, which may be long: it wraps, and
+  // it can be selected and copied.
+  auto *label1 = new QLabel(noteLabelText(note_.file()), picmenu_);
   label1->setObjectName(QStringLiteral("Label1"));
   label1->setStyleSheet(QStringLiteral("color: gray;"));
-  menu->addSpacing(12);
-  menu->addWidget(label1, 1);
+  label1->setWordWrap(true);
+  label1->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  bar->addWidget(label1);
   connect(clipbtn_[0], &QAbstractButton::clicked, this, &frmclip::deleteSelected);
   connect(clipbtn_[1], &QAbstractButton::clicked, this, &frmclip::saveAsWordBook);
 
@@ -89,7 +119,7 @@ frmclip::frmclip(const StudyContext &context, QWidget *parent) : QWidget(parent)
     }
   }
 
-  loadFailed_ = !note_.LoadTXT();
+  loadFailed_ = !note_.LoadTXT(&loadError_);
   for (const ClipRow &row : note_.rows()) addItem(row);
   resize(640, 460);
 }
@@ -101,17 +131,47 @@ void frmclip::addItem(const ClipRow &row) {
 
 void frmclip::showEvent(QShowEvent *event) {
   QWidget::showEvent(event);
-  if (loadFailed_ && !loadReported_) {
-    loadReported_ = true;
-    ui::message(this, kNoFile, QStringLiteral("단어장"), ui::Icon::Information);
-  }
+  if (!loadFailed_ || loadReported_) return;
+  loadReported_ = true;
+  // After the caller has shown and raised the window, so the box comes up
+  // over it; it counts as open from now on, so the keyboard stays here.
+  ++boxesOpen_;
+  QTimer::singleShot(0, this, [this] {
+    --boxesOpen_;
+    // An absent file is the usual first run; a file that is there but cannot
+    // be read is told apart, once, and kept.
+    if (note_.unreadable())
+      tell(textfile::describeFailure(false, QDir::toNativeSeparators(note_.file()), loadError_) +
+               QStringLiteral("\n\n") + kKeptUnreadable,
+           QStringLiteral("주의"), ui::Icon::Warning);
+    else
+      tell(kNoFile, QStringLiteral("단어장"), ui::Icon::Information);
+  });
+}
+
+void frmclip::tell(const QString &text, const QString &title, ui::Icon icon) {
+  ++boxesOpen_;
+  ui::message(this, text, title, icon, [self = QPointer<frmclip>(this)] {
+    if (!self) return;
+    --self->boxesOpen_;
+    self->giveKeyboardBack();
+  });
+}
+
+void frmclip::giveKeyboardBack() {
+  if (boxesOpen_ > 0 || !returnTo_) return;
+  QWidget *back = returnTo_;
+  returnTo_ = nullptr;
+  if (back->isVisible()) back->activateWindow();
 }
 
 void frmclip::append(const QString &word, const QString &meaning) {
-  const bool written = note_.append(word, meaning);
+  QString error;
+  const bool written = note_.append(word, meaning, &error);
   addItem(note_.rows().last());
   lv_->scrollToBottom();
-  if (!written) reportWriteFailure(note_.file(), this);
+  // A file that could not be read was reported when the window opened.
+  if (!written && !note_.unreadable()) reportWriteFailure(note_.file(), error);
 }
 
 void frmclip::deleteSelected() {
@@ -121,7 +181,8 @@ void frmclip::deleteSelected() {
     row = lv_->indexOfTopLevelItem(selected.first());
     delete lv_->takeTopLevelItem(row);
   }
-  if (!note_.removeRow(row)) reportWriteFailure(note_.file(), this);
+  QString error;
+  if (!note_.removeRow(row, &error) && !note_.unreadable()) reportWriteFailure(note_.file(), error);
 }
 
 void frmclip::saveAsWordBook() {
@@ -129,29 +190,56 @@ void frmclip::saveAsWordBook() {
       this, kSaveTitle, kSaveFilter,
       [this](const QString &path) {
         lastSavePath_ = path;
-        if (note_.SaveTXT(path))
-          ui::message(this, kSaved, QStringLiteral("저장"), ui::Icon::Information);
+        QString error;
+        if (note_.SaveTXT(path, &error))
+          tell(kSaved, QStringLiteral("저장"), ui::Icon::Information);
         else
-          reportWriteFailure(path, this);
+          reportWriteFailure(path, error);
       },
       lastSavePath_);
 }
 
-void frmclip::reportWriteFailure(const QString &path, QWidget *parent) {
+void frmclip::reportWriteFailure(const QString &path, const QString &reason) {
   // A write that failed is never silent, and it never ends the program.
-  ui::message(parent, kWriteFailed + QStringLiteral("\n") + QDir::toNativeSeparators(path), QStringLiteral("오류"),
-              ui::Icon::Error);
+  tell(textfile::describeFailure(true, QDir::toNativeSeparators(path), reason), QStringLiteral("오류"), ui::Icon::Error);
 }
 
 void frmclip::closeEvent(QCloseEvent *event) {
-  // The file follows the list; what was appended is already on disk, so a
-  // failed rewrite loses only the deletions, and the user is told so.
-  if (!note_.save()) reportWriteFailure(note_.file(), nullptr);  // this window is going
   QWidget::closeEvent(event);
+  // The file follows the list; a file that could not be read stays as it is.
+  QString error;
+  if (note_.unreadable() || note_.save(&error)) return;
+  // The rewrite failed: the window goes out of sight but lives on with its
+  // list, which may hold clips the file never got. The main window reopens
+  // it as it is, and the next close tries again. (Refusing the close would
+  // also stop the program from ending.)
+  setAttribute(Qt::WA_DeleteOnClose, false);
+  ui::ask(nullptr, textfile::describeFailure(true, QDir::toNativeSeparators(note_.file()), error) + QStringLiteral("\n\n") +
+                       kKeptInWindow,
+          QStringLiteral("오류"), ui::Icon::Error, [self = QPointer<frmclip>(this)](bool yes) {
+            if (!self) return;
+            self->setAttribute(Qt::WA_DeleteOnClose);
+            if (yes) self->show();
+          });
+}
+
+void frmclip::keyPressEvent(QKeyEvent *event) {
+  // Enter presses the button with the focus, as Space does.
+  if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat()) {
+    for (userbt *b : clipbtn_) {
+      if (b == focusWidget()) {
+        b->click();
+        return;
+      }
+    }
+  }
+  QWidget::keyPressEvent(event);
 }
 
 void frmclip::resizeEvent(QResizeEvent *) {
-  const int menuHeight = picmenu_->sizeHint().height();
+  // The label under the buttons wraps, so the bar is as tall as the width makes it.
+  QLayout *bar = picmenu_->layout();
+  const int menuHeight = bar->hasHeightForWidth() ? bar->totalHeightForWidth(width()) : picmenu_->sizeHint().height();
   picmenu_->setGeometry(0, 0, width(), menuHeight);
   lne_->setGeometry(0, menuHeight, width(), 4);
   const int top = menuHeight + 6;
@@ -162,13 +250,17 @@ void frmclip::resizeEvent(QResizeEvent *) {
 }
 
 void frmclip::clip(const StudyContext &context, const QString &word, const QString &meaning) {
+  QPointer<QWidget> before = QApplication::activeWindow();
   if (auto *clip = context.open ? qobject_cast<frmclip *>(context.open(StudyKind::ClipNote)) : nullptr) {
+    if (before && before != clip) clip->returnTo_ = before;
     clip->append(word, meaning);
+    clip->giveKeyboardBack();
     return;
   }
   ClipNote note(noteFileOf(context));
-  if (!note.append(word, meaning))
-    ui::message(nullptr, kWriteFailed + QStringLiteral("\n") + QDir::toNativeSeparators(note.file()),
+  QString error;
+  if (!note.append(word, meaning, &error))
+    ui::message(before, textfile::describeFailure(true, QDir::toNativeSeparators(note.file()), error),
                 QStringLiteral("오류"), ui::Icon::Error);
 }
 

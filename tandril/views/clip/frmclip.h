@@ -6,9 +6,11 @@
 // context's open(StudyKind::ClipNote). It reads the clip note file once when
 // it is made and writes the list back when it closes.
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
+#include "common/widgets/messagebox.h"
 #include "tandril/host/studyhost.h"
 #include "tandril/views/clip/clipnote.h"
 
@@ -21,14 +23,18 @@ class frmclip : public QWidget {
   static const QString kTitle;        // "오르반 탄드릴 클립보드"
   static const QString kNoFile;       // "단어장 파일이 없습니다!"
   static const QString kSaved;        // "저장되었습니다."
-  static const QString kWriteFailed;  // the clip note file could not be written
+  // Added to the message about a clip note file that exists but cannot be read.
+  static const QString kKeptUnreadable;
+  // Added to the message about a rewrite that failed as the window closed.
+  static const QString kKeptInWindow;
 
   explicit frmclip(const StudyContext &context, QWidget *parent = nullptr);
 
   // Adds the entry to the list and appends it to the clip note file.
   void append(const QString &word, const QString &meaning);
   // Adds an entry through the clip window, which the context opens (or brings
-  // forward); without a clip window the entry still reaches the clip note
+  // forward) beside the window the learner works in; that window keeps the
+  // keyboard. Without a clip window the entry still reaches the clip note
   // file. A failed write is reported.
   static void clip(const StudyContext &context, const QString &word, const QString &meaning);
   const ClipNote &note() const { return note_; }
@@ -42,10 +48,15 @@ class frmclip : public QWidget {
   void showEvent(QShowEvent *event) override;
   void closeEvent(QCloseEvent *event) override;
   void resizeEvent(QResizeEvent *event) override;
+  void keyPressEvent(QKeyEvent *event) override;
 
  private:
   void addItem(const ClipRow &row);
-  void reportWriteFailure(const QString &path, QWidget *parent);
+  void reportWriteFailure(const QString &path, const QString &reason);
+  // A message box over this window; the keyboard goes back to the window
+  // that clipped once the box is closed.
+  void tell(const QString &text, const QString &title, ui::Icon icon);
+  void giveKeyboardBack();
 
   ClipNote note_;
   QTreeWidget *lv_;
@@ -53,8 +64,11 @@ class frmclip : public QWidget {
   QWidget *lne_;
   userbt *clipbtn_[2];
   QString lastSavePath_;
+  QString loadError_;  // why the clip note file could not be read; empty when it was
   bool loadFailed_ = false;
   bool loadReported_ = false;
+  QPointer<QWidget> returnTo_;  // the window that clipped, which gets the keyboard back
+  int boxesOpen_ = 0;
 };
 
 // The factory the main window registers for StudyKind::ClipNote.

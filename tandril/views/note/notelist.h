@@ -48,6 +48,11 @@ class NoteList {
 
   void forward() { ShowVal(offset_ + kPage); }   // cmdforward
   void backward() { ShowVal(offset_ - kPage); }  // cmdbackward
+  // The keyboard: one row up or down, the top and the end of the list.
+  void lineUp() { ShowVal(offset_ - 1); }
+  void lineDown() { ShowVal(offset_ + 1); }
+  void toTop() { ShowVal(0); }
+  void toEnd() { ShowVal(maximum()); }
   // One wheel step: positive moves up one row, negative down; nothing at the ends.
   void wheel(int steps) { ShowVal(offset_ - steps); }
 

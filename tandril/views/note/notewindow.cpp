@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QStyle>
 #include <QToolButton>
 #include <QUrl>
@@ -92,7 +93,9 @@ int lineHeight(const QFont &font) {
 QPushButton *button(const QString &name, const QString &caption, QWidget *parent, QHBoxLayout *layout) {
   auto *b = new QPushButton(caption, parent);
   b->setObjectName(name);
-  b->setAutoDefault(false);
+  // Enter presses the button with the focus, as Space does (outside a dialog
+  // this makes no button a default one).
+  b->setAutoDefault(true);
   layout->addWidget(b);
   return b;
 }
@@ -237,6 +240,19 @@ frmnote::frmnote(const StudyContext &context, QWidget *parent) : QWidget(parent)
     list_.ShowVal(v);
     showPage();
   });
+  // Scrolling from the keyboard, wherever the focus is in the list view; the
+  // find field keeps Home and End, the dictionary page all of them.
+  const struct {
+    QKeySequence key;
+    void (NoteList::*move)();
+  } keys[] = {{Qt::Key_Up, &NoteList::lineUp},       {Qt::Key_Down, &NoteList::lineDown},
+              {Qt::Key_PageUp, &NoteList::backward}, {Qt::Key_PageDown, &NoteList::forward},
+              {Qt::Key_Home, &NoteList::toTop},      {Qt::Key_End, &NoteList::toEnd}};
+  for (const auto &k : keys) {
+    auto *shortcut = new QShortcut(k.key, this);
+    listKeys_.append(shortcut);
+    connect(shortcut, &QShortcut::activated, this, [this, move = k.move] { listOperation(move); });
+  }
   connect(mnudic, &QAction::triggered, this, &frmnote::lookUp);
   connect(mnuclip, &QAction::triggered, this, &frmnote::clip);
   connect(cmdtonote, &QPushButton::clicked, this, &frmnote::backToNote);
@@ -295,6 +311,7 @@ void frmnote::lookUp() {
   wb_->show();
   wb_->raise();
   dictionaryShown_ = true;
+  for (QShortcut *key : listKeys_) key->setEnabled(false);
   picweb_->show();
   picnormal_->hide();
   vscroll_->hide();
@@ -303,6 +320,7 @@ void frmnote::lookUp() {
 
 void frmnote::backToNote() {
   dictionaryShown_ = false;
+  for (QShortcut *key : listKeys_) key->setEnabled(true);
   picweb_->hide();
   if (QWidget *view = webView()) view->hide();
   picnormal_->show();

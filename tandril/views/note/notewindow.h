@@ -15,6 +15,7 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QScrollBar;
+class QShortcut;
 class QToolButton;
 
 namespace web {
@@ -79,4 +80,5 @@ class frmnote : public QWidget {
   QLabel *xmeaning_[NoteList::kPage];
   QMenu *mnupopup_;
   web::WebView *wb_ = nullptr;
+  QList<QShortcut *> listKeys_;  // off while the dictionary is shown
 };
