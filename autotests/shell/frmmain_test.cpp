@@ -398,7 +398,9 @@ TEST(shellPlaceBeside, WindowsBesideTheMainWindowNeverCoverItsMenu) {
     const QRect placed(at, about);
     EXPECT_TRUE(screen.contains(placed)) << c.main.x();
     const QRect menu(c.main.left(), c.main.top(), 152, c.main.height());
-    if (c.main.width() - 152 >= about.width()) EXPECT_FALSE(placed.intersects(menu)) << c.main.x();
+    if (c.main.width() - 152 >= about.width()) {
+      EXPECT_FALSE(placed.intersects(menu)) << c.main.x();
+    }
   }
 }
 

@@ -486,7 +486,9 @@ TEST_F(ShellLogicDiskTest, SavesOnAFullOrReadOnlyDiskKeepTheOldFilesAndAreTold) 
     l.openFromDialog(book);
     EXPECT_EQ(readBytes(settingsFile()), settingsBefore) << fault;
     // A short append may still fit the full disk's last page; a read-only one refuses it.
-    if (QByteArray(fault) == "read-only") EXPECT_EQ(readBytes(recentFile), recentBefore);
+    if (QByteArray(fault) == "read-only") {
+      EXPECT_EQ(readBytes(recentFile), recentBefore);
+    }
     // What is in memory is kept: the option and the opened rows.
     EXPECT_EQ(l.settings().values.Reverse, l.settings().panel.chkall[0] ? "1" : "0") << fault;
     EXPECT_EQ(l.workspace().table().count(), 2 * l.workspace().rows().size()) << fault;
@@ -497,7 +499,9 @@ TEST_F(ShellLogicDiskTest, SavesOnAFullOrReadOnlyDiskKeepTheOldFilesAndAreTold) 
       files << m.text.section('\n', 1, 1);
     }
     EXPECT_TRUE(files.contains(settingsFile())) << fault;
-    if (QByteArray(fault) == "read-only") EXPECT_TRUE(files.contains(recentFile));
+    if (QByteArray(fault) == "read-only") {
+      EXPECT_TRUE(files.contains(recentFile));
+    }
     EXPECT_EQ(files.count(settingsFile()), 1) << fault;  // told once, not at every save
     if (QByteArray(fault) == "full") {
       disk.unfill();

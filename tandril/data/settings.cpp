@@ -138,6 +138,7 @@ void Settings::LoadSetting() {
   v.UseUnlimit = file.value(kSynonym, QStringLiteral("UseUnlimit"));
   v.RandChoice = file.value(kQuestion, QStringLiteral("RandChoice"));
   v.NoteRoot = file.value(kVariable, QStringLiteral("NoteRoot"));
+  serviceAddress_ = file.value(kVariable, QStringLiteral("ServiceAddress"));
 
   loadCheck(panel.chkall[0], v.Reverse);
   loadCheck(panel.chkall[1], v.UseTimeLimit);

@@ -84,6 +84,9 @@ class Settings {
   DetailValues detail;
 
   bool settingsFileExists() const;
+  // The online services' document address (section "Variable"), read with
+  // the options; never written by the program.
+  const QString &serviceAddress() const { return serviceAddress_; }
 
   // Failed saves of these files, told once per file.
   WriteFailures &writeFailures() { return failures_; }
@@ -115,6 +118,7 @@ class Settings {
 
   SettingsPaths paths_;
   WriteFailures failures_;
+  QString serviceAddress_;
 };
 
 // The font size a list would take from a detail value, or 0 when refused.

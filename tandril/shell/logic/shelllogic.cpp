@@ -156,9 +156,8 @@ bool ShellLogic::getcmd(const QString &commandTail) {
 }
 
 QString ShellLogic::announcement() const {
-  const QString service =
-      ini::readKey(settings_.paths().settingsFile, QStringLiteral("Variable"), QStringLiteral("ServiceAddress"));
-  return service.trimmed().isEmpty() ? QString() : QStringLiteral("공지글을 열어오는 중입니다...");
+  // Read with the options: the start-up reads the settings file once.
+  return settings_.serviceAddress().trimmed().isEmpty() ? QString() : QStringLiteral("공지글을 열어오는 중입니다...");
 }
 
 void ShellLogic::startOnlineServices() {
