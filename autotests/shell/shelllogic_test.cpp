@@ -9,6 +9,8 @@
 
 #include <algorithm>
 
+#include <sys/stat.h>
+
 #include "autotests/shell/books.h"
 #include "autotests/support/testsupport.h"
 #include "common/inifile.h"
@@ -205,6 +207,18 @@ TEST_F(ShellLogicTest, DropsKeepFilesInOrderAndSkipEverythingElse) {
   EXPECT_EQ(l.workspace().table().count(), 3);
   EXPECT_EQ(l.dropFiles({dir.filePath("folder")}), 0);
   EXPECT_TRUE(messages.size() <= 1);  // only the first-run folder message
+}
+
+TEST_F(ShellLogicTest, ADroppedFifoOrDeviceIsARowWhoseOpenFails) {
+  ShellLogic &l = start();
+  const QString fifo = dir.filePath("pipe.txt");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  messages.clear();
+  EXPECT_EQ(l.dropFiles({fifo, "/dev/zero"}), 2);
+  ASSERT_EQ(l.workspace().rows().size(), 2);
+  EXPECT_EQ(texts(), QStringList({"열기에 실패하였습니다."}));  // the open ends at the first
+  l.openFromDialog(fifo);  // the open dialog's path goes the same way
+  EXPECT_EQ(texts().last(), "열기에 실패하였습니다.");
 }
 
 TEST_F(ShellLogicTest, FolderAndRecentRowsOpenTheirSources) {
