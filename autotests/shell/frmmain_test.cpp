@@ -281,8 +281,10 @@ TEST_F(frmmainTest, LeftMenuWorksFromTheKeyboard) {
   QApplication::setActiveWindow(w);
   auto *start = find<QWidget>("labbutton(0)");
   EXPECT_TRUE(start->focusPolicy() & Qt::TabFocus);
+  find<QWidget>("labbutton(3)")->setFocus(Qt::MouseFocusReason);
+  EXPECT_EQ(w->logic()->menuImage(), 1);  // a click's focus highlights nothing of its own
   start->setFocus(Qt::TabFocusReason);
-  EXPECT_EQ(w->logic()->menuImage(), 2);  // the focused entry is highlighted
+  EXPECT_EQ(w->logic()->menuImage(), 2);  // the entry the keyboard reached is highlighted
   QTest::keyClick(start, Qt::Key_Down);
   QWidget *setup = find<QWidget>("labbutton(1)");
   EXPECT_TRUE(setup->hasFocus());

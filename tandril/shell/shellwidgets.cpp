@@ -78,6 +78,13 @@ void ClickLabel::setKeyboardUse(bool on) { setFocusPolicy(on ? Qt::StrongFocus :
 void ClickLabel::keyPressEvent(QKeyEvent *event) {
   if (focusPolicy() != Qt::NoFocus &&
       (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space)) {
+    if (!keyboardFocus_) {
+      // The keyboard is in use now: show where it is.
+      keyboardFocus_ = true;
+      paintHover(true);
+      Q_EMIT hovered();
+      update();
+    }
     event->accept();
     Q_EMIT clicked();
     return;
@@ -86,22 +93,29 @@ void ClickLabel::keyPressEvent(QKeyEvent *event) {
 }
 
 void ClickLabel::focusInEvent(QFocusEvent *event) {
-  paintHover(true);
-  Q_EMIT hovered();
+  // Shown only when the keyboard brought the focus, not for a click or the
+  // window becoming active.
+  keyboardFocus_ = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason ||
+                   event->reason() == Qt::ShortcutFocusReason;
+  if (keyboardFocus_) {
+    paintHover(true);
+    Q_EMIT hovered();
+  }
   QLabel::focusInEvent(event);
 }
 
 void ClickLabel::focusOutEvent(QFocusEvent *event) {
-  if (!underMouse()) {
+  if (keyboardFocus_ && !underMouse()) {
     paintHover(false);
     Q_EMIT left();
   }
+  keyboardFocus_ = false;
   QLabel::focusOutEvent(event);
 }
 
 void ClickLabel::paintEvent(QPaintEvent *event) {
   QLabel::paintEvent(event);
-  if (!hasFocus()) return;
+  if (!hasFocus() || !keyboardFocus_) return;
   // A thin frame shows where the keyboard is, on any background.
   QPainter p(this);
   QPen pen(palette().color(foregroundRole()), 1, Qt::DotLine);

@@ -39,6 +39,7 @@ class ClickLabel : public QLabel {
  private:
   void paintHover(bool hover);
   bool movesWindow_ = false;
+  bool keyboardFocus_ = false;  // the focus came by Tab (or a key was used since)
   bool dragging_ = false;
   bool pressed_ = false;
   QPoint grab_;
