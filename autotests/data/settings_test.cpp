@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <string>
+
 #include "autotests/support/testsupport.h"
 #include "common/inifile.h"
 #include "tandril/data/settings.h"
@@ -69,17 +71,108 @@ TEST_F(SettingsTest, TimeLimitIsCheckedOnApply) {
   }
 }
 
-TEST_F(SettingsTest, LoadSettingKeepsPanelStateForMissingOrOddValues) {
-  writeBytes(paths.settingsFile, "[Test Common Setting]\r\nReverse=1\r\nFontName=\r\n[Objective Test]\r\nButtons=12\r\n");
+TEST_F(SettingsTest, LoadSettingKeepsPanelStateForMissingValues) {
+  writeBytes(paths.settingsFile, "[Test Common Setting]\r\nReverse=1\r\nFontName=\r\n");
   settings.panel.chkall[2] = true;
   settings.panel.cboobjective = 3;
   settings.LoadSetting();
   EXPECT_TRUE(settings.panel.chkall[0]);
   EXPECT_TRUE(settings.panel.chkall[2]);      // Randomize missing: unchanged
-  EXPECT_EQ(settings.panel.cboobjective, 3);  // 12 is out of range: unchanged
+  EXPECT_EQ(settings.panel.cboobjective, 3);  // Buttons missing: unchanged
   EXPECT_EQ(settings.values.FontName, QStringLiteral("Arial"));
   EXPECT_EQ(settings.values.FontSize, QStringLiteral("12"));
   EXPECT_FALSE(settings.panel.chksubject1Enabled);
+}
+
+TEST_F(SettingsTest, ValuesThePanelCannotHoldReadAsTheirFirstRunValues) {
+  const struct {
+    const char *key, *stored;
+    int seconds, buttons, points;  // what the study windows get
+    const char *txttlimit;
+    int cboobjective;
+  } cases[] = {
+      {"ValueTimeLimit", "1e308", 1800, 4, 12, "30", 2},
+      {"ValueTimeLimit", "-60", 1800, 4, 12, "30", 2},
+      {"ValueTimeLimit", "nan", 1800, 4, 12, "30", 2},
+      {"ValueTimeLimit", "600", 600, 4, 12, "10", 2},
+      {"Buttons", "2147483648", 1800, 4, 12, "30", 2},
+      {"Buttons", "0", 1800, 4, 12, "30", 2},
+      {"Buttons", "12", 1800, 4, 12, "30", 2},
+      {"Buttons", "8", 1800, 8, 12, "30", 6},
+      {"FontSize", "99999999", 1800, 4, 12, "30", 2},
+      {"FontSize", "0", 1800, 4, 12, "30", 2},
+      {"FontSize", "20", 1800, 4, 20, "30", 2},
+  };
+  for (const auto &c : cases) {
+    Settings fresh(paths);
+    QFile::remove(paths.settingsFile);
+    fresh.LoadSetting();
+    fresh.SetFirstSetting();
+    const QString section = QString::fromLatin1(c.key) == "Buttons" ? "Objective Test" : "Test Common Setting";
+    ini::writeKey(paths.settingsFile, section, c.key, c.stored);
+    Settings s(paths);
+    s.LoadSetting();
+    const std::string what = std::string(c.key) + "=" + c.stored;
+    EXPECT_EQ(s.values.timeLimitSeconds(), c.seconds) << what;
+    EXPECT_EQ(s.values.buttons(), c.buttons) << what;
+    EXPECT_EQ(s.values.fontSize(), c.points) << what;
+    EXPECT_EQ(s.panel.txttlimit, QString::fromLatin1(c.txttlimit)) << what;
+    EXPECT_EQ(s.panel.cboobjective, c.cboobjective) << what;
+    EXPECT_EQ(s.panel.txtsize, QString::number(c.points)) << what;
+  }
+}
+
+// A real file system that fills up or turns read-only.
+TEST(SettingsOnADisk, AFailedSaveKeepsTheOldFilesIsReportedOnceAndTheValuesHold) {
+  testsupport::SmallDisk disk;
+  if (!disk.mounted()) GTEST_SKIP() << disk.skipReason().toStdString();
+  const SettingsPaths paths = SettingsPaths::inDocuments(disk.path());
+  QDir().mkpath(paths.folder);
+  Settings settings(paths);
+  QStringList told;
+  QObject::connect(&settings.writeFailures(), &WriteFailures::failed, [&](const QString &m) { told << m; });
+  settings.LoadSetting();
+  settings.SetFirstSetting();
+  ASSERT_TRUE(settings.writeDetailDefaults());
+  ASSERT_TRUE(told.isEmpty());
+
+  for (const char *fault : {"full", "read-only"}) {
+    const QByteArray settingsBefore = readBytes(paths.settingsFile);
+    const QByteArray dicurlBefore = readBytes(paths.dicurlFile);
+    const QByteArray detailBefore = readBytes(paths.detailFile);
+    told.clear();
+    const bool full = QByteArray(fault) == "full";
+    if (full) disk.fill();
+    else ASSERT_TRUE(disk.makeReadOnly());
+    settings.panel.chkall[0] = !settings.panel.chkall[0];
+    QString error;
+    EXPECT_FALSE(settings.applyOptions(&error)) << fault;
+    const QString reason = full ? "(저장 공간이 부족합니다)" : "(읽기 전용 위치입니다)";
+    EXPECT_EQ(error, "파일을 저장하지 못했습니다.\n" + paths.settingsFile + "\n" + reason) << fault;
+    EXPECT_FALSE(settings.applyOptions()) << fault;  // saved again: not told again
+    EXPECT_FALSE(settings.writeDetailDefaults(&error)) << fault;
+    EXPECT_TRUE(error.contains(paths.detailFile)) << fault;
+    EXPECT_EQ(told, QStringList({"파일을 저장하지 못했습니다.\n" + paths.settingsFile + "\n" + reason,
+                                 "파일을 저장하지 못했습니다.\n" + paths.dicurlFile + "\n" + reason,
+                                 "파일을 저장하지 못했습니다.\n" + paths.detailFile + "\n" + reason}))
+        << fault;
+    EXPECT_EQ(readBytes(paths.settingsFile), settingsBefore) << fault;
+    EXPECT_EQ(readBytes(paths.dicurlFile), dicurlBefore) << fault;
+    EXPECT_EQ(readBytes(paths.detailFile), detailBefore) << fault;
+    EXPECT_EQ(settings.values.Reverse, settings.panel.chkall[0] ? "1" : "0") << fault;
+    if (full) {
+      disk.unfill();
+      // A save that works again is quiet, and a later failure is told anew.
+      told.clear();
+      EXPECT_TRUE(settings.applyOptions());
+      disk.fill();
+      EXPECT_FALSE(settings.applyOptions());
+      EXPECT_EQ(told.size(), 2);
+      disk.unfill();
+      ASSERT_TRUE(settings.applyOptions());
+      ASSERT_TRUE(settings.writeDetailDefaults());
+    }
+  }
 }
 
 TEST_F(SettingsTest, DeletedDictionaryFileIsRecreated) {

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 #include "autotests/support/testsupport.h"
 #include "common/inifile.h"
@@ -137,14 +140,31 @@ TEST_F(WorkspaceTest, HugeFileStopsAtTheLimit) {
   EXPECT_TRUE(ws.rows().isEmpty());
 }
 
-TEST_F(WorkspaceTest, UnpairedEndLeavesLaterRowsUnread) {
+TEST_F(WorkspaceTest, UnpairedLastLineIsDroppedAndLaterRowsAreRead) {
   ws.addRow("odd", write("odd.ots", cp949(QStringLiteral("a\r\n1\r\nb\r\n2\r\nc\r\n"))));
   ws.addRow("b", write("b.ots", book(4)));
+  ws.table().marks[6] = MarkWrong;
   ws.OpenWordBook();
-  EXPECT_EQ(ws.table().count(), 2);
-  EXPECT_EQ(countTexts(), QStringList({QString(), QString()}));
-  EXPECT_EQ(ws.lbcount(), QStringLiteral("총 2개의 항목"));
+  ASSERT_EQ(ws.table().count(), 6);
+  EXPECT_EQ(ws.table().entries[1].first, QStringLiteral("b"));
+  EXPECT_EQ(ws.table().entries[2].first, QStringLiteral("w1"));  // "c" was dropped
+  EXPECT_EQ(countTexts(), QStringList({QStringLiteral("2개"), QStringLiteral("4개")}));
+  EXPECT_EQ(ws.lbcount(), QStringLiteral("총 6개의 항목"));
+  EXPECT_EQ(ws.table().marks[6], MarkNone);  // the open ran to its end
   EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(WorkspaceTest, FifoAndDevicesFailTheOpenWithoutBlocking) {
+  const QString fifo = dir.filePath("pipe.ots");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  for (const QString &source : {fifo, QStringLiteral("/dev/zero"), QStringLiteral("/dev/null")}) {
+    messages.clear();
+    ws.addRow(source, source);
+    ws.OpenWordBook();  // returns: nothing waits for a writer or reads for ever
+    EXPECT_EQ(messages, QStringList{QStringLiteral("오류:열기에 실패하였습니다.")}) << source.toStdString();
+    EXPECT_EQ(ws.rows().size(), 1);  // the failing row stays, as for any unreadable book
+    ws.removeCheckedRows();
+  }
 }
 
 TEST_F(WorkspaceTest, PathWithoutFolderAndCompanionFile) {
@@ -217,21 +237,53 @@ TEST_F(AddressTest, DownloadIsReadThroughTheTemporaryFile) {
   EXPECT_EQ(readBytes(paths.tempDownload), cp949(QStringLiteral("x\r\n엑스\r\ny\r\n와이\r\n")));
 }
 
-TEST_F(AddressTest, BodyEndingWithLineBreakIsUnpaired) {
-  ws.addSourceRow("https://host.test/a.txt");
-  ws.addRow("later", write("later.ots", book(2)));
+TEST_F(AddressTest, BodyEndingWithLineBreakGetsNoSecondOne) {
+  const struct {
+    QByteArray body, kept;
+    int entries;
+  } cases[] = {
+      {"x\r\ny\r\n", "x\r\ny\r\n", 1},
+      {"x\ny\n", "x\ny\n", 1},
+      {"x\ry\r", "x\ry\r", 1},
+      {"x\r\ny", "x\r\ny\r\n", 1},
+      // A word with an empty meaning at the end stays an entry.
+      {"x\r\ny\r\nz\r\n\r\n", "x\r\ny\r\nz\r\n\r\n", 2},
+  };
+  for (const auto &c : cases) {
+    while (!ws.rows().isEmpty()) {
+      ws.setChecked(0, true);
+      ws.removeCheckedRows();
+    }
+    pending.clear();
+    ws.addSourceRow("https://host.test/a.txt");
+    ws.addRow("later", write("later.ots", book(2)));
+    ws.OpenWordBook();
+    answer(0, c.body);
+    EXPECT_EQ(readBytes(paths.tempDownload), c.kept) << c.body.toStdString();
+    EXPECT_EQ(ws.table().count(), c.entries + 2) << c.body.toStdString();
+    EXPECT_EQ(countTexts(), QStringList({QString::number(c.entries) + "개", QStringLiteral("2개")}))
+        << c.body.toStdString();
+  }
+}
+
+TEST_F(AddressTest, FailureRemovesTheFailingRowAndTellsWhy) {
+  ws.addSourceRow("http://host.test/old.txt");
   ws.OpenWordBook();
-  answer(0, "x\r\ny\r\n");
-  EXPECT_EQ(ws.table().count(), 1);
-  EXPECT_EQ(ws.rows()[0].countText, QStringLiteral("연결중..."));
-  EXPECT_EQ(ws.rows()[1].countText, QString());
+  ws.addSourceRow("http://host.test/new.txt");
+  ws.OpenWordBook();  // overlaps the first open, which is asked again
+  ASSERT_EQ(requests.size(), 2);
+  // The older row fails in the newer open: it goes, the newer row stays.
+  pending[1](QByteArray(), QStringLiteral("찾을 수 없는 주소입니다"));
+  EXPECT_EQ(messages, QStringList{QStringLiteral("오류:올바른 단어장 주소가 아닙니다.\n찾을 수 없는 주소입니다")});
+  ASSERT_EQ(ws.rows().size(), 1);
+  EXPECT_EQ(ws.rows()[0].source, QStringLiteral("http://host.test/new.txt"));
 }
 
 TEST_F(AddressTest, EmptyBodyRemovesTheLastRow) {
   ws.addSourceRow("http://host.test/empty.txt");
   ws.OpenWordBook();
   answer(0, QByteArray());
-  EXPECT_EQ(messages, QStringList({QStringLiteral("오류:올바른 단어장 주소가 아닙니다.")}));
+  EXPECT_EQ(messages, QStringList({QStringLiteral("오류:올바른 단어장 주소가 아닙니다.")}));  // no reason, no second line
   EXPECT_TRUE(ws.rows().isEmpty());
 }
 

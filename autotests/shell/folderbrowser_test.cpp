@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 #include "autotests/support/testsupport.h"
 #include "tandril/shell/logic/folderbrowser.h"
@@ -37,9 +40,11 @@ TEST(shellFolderBrowser, ListsOnlyTheWordBookPatterns) {
   for (const char *name : {"b.txt", "a.qlpx", "c.ql5", "d.qll", "e.ots", "f.md", "g.txt.md", "H.TXT", "noext"})
     touch(dir.filePath(QString::fromUtf8(name)));
   QDir(dir.path()).mkdir("folder.txt");
+  // A FIFO named like a word book is never listed: opening it could only fail.
+  ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath("pipe.txt")).constData(), 0600), 0);
   FolderBrowser browser;
   browser.setRoot(dir.path());
-  EXPECT_EQ(browser.files(), QStringList({"a.qlpx", "b.txt", "c.ql5", "d.qll", "H.TXT"}));
+  EXPECT_EQ(browser.files(), QStringList({"a.qlpx", "b.txt", "c.ql5", "d.qll", "e.ots", "H.TXT"}));
   EXPECT_EQ(browser.dirs(), QStringList({"folder.txt"}));
   EXPECT_EQ(browser.filePath("b.txt"), dir.path() + "/b.txt");
 }

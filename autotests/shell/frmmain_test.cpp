@@ -3,6 +3,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDropEvent>
+#include <QFile>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +21,7 @@
 #include "common/widgets/userbt.h"
 #include "tandril/shell/frmmain.h"
 #include "tandril/shell/frmabout.h"
+#include "tandril/shell/look.h"
 #include "tandril/shell/shellwidgets.h"
 #include "tandril/shell/startup.h"
 
@@ -229,18 +232,178 @@ TEST_F(frmmainTest, CommandTailWithBlanksOpensOneRowOnTheSetupPanel) {
   EXPECT_EQ(find<QLabel>("lablabel")->text(), "오르반 탄드릴 테스트 준비");
 }
 
-TEST_F(frmmainTest, FolderBrowserListsWordBooksButNotOtsFiles) {
+TEST_F(frmmainTest, FolderBrowserListsWordBooksOtsFilesToo) {
   writeBook(noteRoot(docs) + "/목록.ots", 1);
   writeBook(noteRoot(docs) + "/기초.txt", 1);
   writeBook(noteRoot(docs) + "/추가.qll", 1);
+  writeBook(noteRoot(docs) + "/메모.md", 1);
   launch();
-  ASSERT_EQ(rows("lvfile"), 2);
+  ASSERT_EQ(rows("lvfile"), 3);
   EXPECT_EQ(cell("lvfile", 0), "기초.txt");
-  EXPECT_EQ(cell("lvfile", 1), "추가.qll");
-  doubleClick("lvfile", 1);
+  EXPECT_EQ(cell("lvfile", 1), "목록.ots");
+  EXPECT_EQ(cell("lvfile", 2), "추가.qll");
+  doubleClick("lvfile", 2);
   ASSERT_EQ(rows("lvflist"), 1);
   EXPECT_EQ(cell("lvflist", 0), noteRoot(docs) + "/추가.qll");
   EXPECT_FALSE(QFileInfo::exists(settingsFolder(docs) + "/recent.oti"));
+}
+
+TEST_F(frmmainTest, EnterActsLikeADoubleClickOnEveryList) {
+  QDir().mkpath(noteRoot(docs) + "/토익");
+  writeBook(noteRoot(docs) + "/토익/1단원.ots", 2);
+  const QString book = writeBook(books.filePath("a.txt"), 3);
+  launch();
+  auto enterOn = [this](const QString &list, int row) {
+    auto *view = find<QAbstractItemView>(list);
+    view->setCurrentIndex(view->model()->index(row, 0));
+    QTest::keyClick(view, Qt::Key_Return);
+    settle();
+  };
+  enterOn("lvdir", 0);  // into 토익
+  ASSERT_EQ(rows("lvfile"), 1);
+  EXPECT_EQ(cell("lvdir", 0), "...");
+  enterOn("lvfile", 0);
+  ASSERT_EQ(rows("lvflist"), 1);
+  EXPECT_EQ(cell("lvflist", 0), noteRoot(docs) + "/토익/1단원.ots");
+  enterOn("lvdir", 0);  // back up
+  EXPECT_EQ(rows("lvfile"), 0);
+
+  w->logic()->openFromDialog(book);
+  w->logic()->bringPanel(0);
+  click("btmaintab(1)");
+  enterOn("lvrecent", 0);
+  ASSERT_EQ(rows("lvflist"), 3);
+  EXPECT_EQ(cell("lvflist", 2), book);
+}
+
+TEST_F(frmmainTest, LeftMenuWorksFromTheKeyboard) {
+  launch();
+  QApplication::setActiveWindow(w);
+  auto *start = find<QWidget>("labbutton(0)");
+  EXPECT_TRUE(start->focusPolicy() & Qt::TabFocus);
+  find<QWidget>("labbutton(3)")->setFocus(Qt::MouseFocusReason);
+  EXPECT_EQ(w->logic()->menuImage(), 1);  // a click's focus highlights nothing of its own
+  start->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(w->logic()->menuImage(), 2);  // the entry the keyboard reached is highlighted
+  QTest::keyClick(start, Qt::Key_Down);
+  QWidget *setup = find<QWidget>("labbutton(1)");
+  EXPECT_TRUE(setup->hasFocus());
+  QTest::keyClick(setup, Qt::Key_Return);
+  EXPECT_EQ(panelInFront(), 1);
+  QTest::keyClick(setup, Qt::Key_Down);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+  EXPECT_EQ(panelInFront(), 2);
+  EXPECT_EQ(find<QLabel>("lablabel")->text(), "오르반 탄드릴 단어장");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);  // round to the last entry
+  EXPECT_EQ(QApplication::focusWidget(), find<QWidget>("labbutton(3)"));
+}
+
+TEST_F(frmmainTest, NoSpeechEngineIsToldInThePronunciationTooltip) {
+  for (bool available : {false, true}) {
+    TearDown();
+    launch();
+    w->setSpeechCheck([available] { return available; });
+    auto *box = find<QCheckBox>("chkall(4)");
+    settle();
+    EXPECT_EQ(box->text(), "발음 들려주기");
+    EXPECT_EQ(box->toolTip().contains("음성 엔진"), !available) << box->toolTip().toStdString();
+  }
+}
+
+TEST_F(frmmainTest, OptionsAreSavedWhenTheWindowCloses) {
+  launch();
+  find<QCheckBox>("chkall(0)")->setChecked(true);
+  find<QComboBox>("cboobjective(0)")->setCurrentIndex(5);
+  w->close();
+  settle();
+  const QString ini = settingsFolder(docs) + "/qlpsetting.ini";
+  EXPECT_EQ(ini::readKey(ini, "Test Common Setting", "Reverse"), "1");
+  EXPECT_EQ(ini::readKey(ini, "Objective Test", "Buttons"), "7");
+}
+
+TEST_F(frmmainTest, AFailedSaveAtCloseIsShownBeforeTheProgramEnds) {
+  launch();
+  const QString ini = settingsFolder(docs) + "/qlpsetting.ini";
+  QFile::remove(ini);
+  QDir().mkpath(ini);  // a folder in the file's place: the save fails
+  find<QCheckBox>("chkall(0)")->setChecked(true);
+  w->close();
+  settle();
+  EXPECT_TRUE(w->isVisible());
+  const QStringList texts = boxTexts();
+  ASSERT_EQ(texts.size(), 1);
+  EXPECT_TRUE(texts[0].startsWith("파일을 저장하지 못했습니다.\n" + ini + "\n")) << texts[0].toStdString();
+  EXPECT_TRUE(answer());
+  settle();
+  EXPECT_FALSE(w->isVisible());
+}
+
+TEST_F(frmmainTest, DisabledControlsLookDisabled) {
+  tandril::applyLook(*qApp);
+  const QPalette pal = QApplication::palette();
+  for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+    EXPECT_NE(pal.color(QPalette::Disabled, role), pal.color(QPalette::Active, role)) << int(role);
+  launch();
+  // The sorting box, disabled while the word list is off, draws unlike its enabled self.
+  auto *list = find<QCheckBox>("chksubject(0)");
+  auto *sorted = find<QCheckBox>("chksubject(1)");
+  list->setChecked(true);
+  const QImage enabled = sorted->grab().toImage();
+  list->setChecked(false);
+  ASSERT_FALSE(sorted->isEnabled());
+  EXPECT_NE(sorted->grab().toImage(), enabled);
+}
+
+TEST_F(frmmainTest, RecentDatesFitTheirColumnAtAnyFontSize) {
+  const QString book = writeBook(books.filePath("a.txt"), 1);
+  QDir().mkpath(settingsFolder(docs));
+  ASSERT_TRUE(Settings(SettingsPaths::inDocuments(docs)).writeDetailDefaults());
+  for (const char *size : {"9", "16", "28"}) {
+    TearDown();
+    ini::writeKey(settingsFolder(docs) + "/qlpdetail.ini", "Mainform", "ListRecentFontsize", size);
+    launch();
+    w->logic()->openFromDialog(book);
+    w->logic()->bringPanel(0);
+    click("btmaintab(1)");
+    settle();
+    auto *recent = find<QTreeView>("lvrecent");
+    const QString when = cell("lvrecent", 0, 0);
+    const int needed = recent->fontMetrics().horizontalAdvance(when) + recent->iconSize().width();
+    EXPECT_GE(recent->header()->sectionSize(0), needed) << size;
+  }
+}
+
+TEST_F(frmmainTest, TheNoticeEndsBeforeTheWebButtons) {
+  launch();
+  const QRect notice = find("labannouncement")->geometry();
+  for (int i = 0; i < 4; ++i)
+    EXPECT_FALSE(notice.intersects(find(QStringLiteral("wbnavi(%1)").arg(i))->geometry())) << i;
+}
+
+TEST(shellPlaceBeside, WindowsBesideTheMainWindowNeverCoverItsMenu) {
+  const QRect screen(0, 0, 1280, 1024);
+  const QSize about(400, 300);
+  const struct {
+    QRect main;
+    QPoint at;
+  } cases[] = {
+      {QRect(0, 100, 851, 551), QPoint(859, 100)},     // room on the right
+      {QRect(420, 100, 851, 551), QPoint(12, 100)},    // room on the left only
+      {QRect(200, 100, 851, 551), QPoint(360, 140)},   // neither: over the panels, right of the menu
+      {QRect(0, 0, 1280, 1000), QPoint(160, 40)},      // a main window as wide as the screen
+  };
+  for (const auto &c : cases) {
+    const QPoint at = shell::placeBeside(c.main, about, screen, 152);
+    EXPECT_EQ(at, c.at) << c.main.x();
+    const QRect placed(at, about);
+    EXPECT_TRUE(screen.contains(placed)) << c.main.x();
+    const QRect menu(c.main.left(), c.main.top(), 152, c.main.height());
+    if (c.main.width() - 152 >= about.width()) {
+      EXPECT_FALSE(placed.intersects(menu)) << c.main.x();
+    }
+  }
 }
 
 TEST_F(frmmainTest, DeletedWordBookFolderGivesTheMessageAndTheDefaultFolder) {
@@ -432,7 +595,7 @@ TEST_F(frmmainTest, WithoutAStudyWindowTheLaunchAppliesAndSavesAndTheMainWindowS
 TEST_F(frmmainTest, OptionsPanelControlsAndTheirRules) {
   launch();
   static const char *const captions[] = {"단어-뜻 거꾸로", "타이머 사용", "단어 무작위 배열", "멀티미디어 확장",
-                                         "발음 들려주기(MS Speech SDK 5.1)", "공백 무시"};
+                                         "발음 들려주기", "공백 무시"};
   for (int i = 0; i < 6; ++i)
     EXPECT_EQ(find<QCheckBox>(QStringLiteral("chkall(%1)").arg(i))->text(), QString::fromUtf8(captions[i]));
   EXPECT_EQ(find<QLabel>("Label2")->text(), "주 글꼴 :");

@@ -9,6 +9,8 @@
 
 #include <csignal>
 
+#include <sys/stat.h>
+
 #include "autotests/shell/books.h"
 #include "autotests/support/testsupport.h"
 #include "common/inifile.h"
@@ -109,6 +111,36 @@ TEST_F(TandrilProgram, OpensTheWordBookOnItsCommandLineAndSavesTheOptions) {
   ASSERT_TRUE(waitFor([&] { return QFileInfo::exists(settings() + "/qlpsetting.ini"); }));
   EXPECT_EQ(ini::readKey(settings() + "/qlpsetting.ini", "Subjective Test", "ShowList"), "1");
   EXPECT_FALSE(QFileInfo::exists(noteRoot(docs()) + "/단어장 폴더 안내.txt"));
+}
+
+// Resident memory of a running process in MiB, from /proc.
+double residentMiB(qint64 pid) {
+  const QByteArray status = readBytes(QStringLiteral("/proc/%1/status").arg(pid));
+  for (const QByteArray &line : status.split('\n'))
+    if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+  return -1;
+}
+
+TEST_F(TandrilProgram, ADeviceOrAFifoOnTheCommandLineFailsItsOpenAndTheProgramStaysSmall) {
+  QDir().mkpath(noteRoot(docs()));
+  QTemporaryDir dir;
+  const QString fifo = dir.filePath("pipe.ots");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  for (const QString &source : {QStringLiteral("/dev/zero"), fifo}) {
+    QProcess *p = run({source});
+    // The open applies the options first, so the settings file marks that it ran.
+    ASSERT_TRUE(waitFor([&] { return QFileInfo::exists(settings() + "/qlpsetting.ini"); }))
+        << p->readAllStandardError().toStdString();
+    EXPECT_FALSE(p->waitForFinished(1500)) << source.toStdString();  // still running, not stuck or dead
+    EXPECT_EQ(p->state(), QProcess::Running) << source.toStdString();
+    const double mib = residentMiB(p->processId());
+    EXPECT_GT(mib, 0);
+    EXPECT_LT(mib, 200) << source.toStdString();
+    p->kill();
+    p->waitForFinished(5000);
+    QFile::remove(settings() + "/qlpsetting.ini");
+    QFile::remove(settings() + "/tandril.lock");
+  }
 }
 
 }  // namespace

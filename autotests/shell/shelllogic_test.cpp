@@ -7,6 +7,10 @@
 #include <QSysInfo>
 #include <QTemporaryDir>
 
+#include <algorithm>
+
+#include <sys/stat.h>
+
 #include "autotests/shell/books.h"
 #include "autotests/support/testsupport.h"
 #include "common/inifile.h"
@@ -43,7 +47,7 @@ class ShellLogicTest : public ::testing::Test {
   // The program as it starts: instance, detail, settings, lists.
   ShellLogic &start(const QString &tail = QString()) {
     ShellLogic &l = make();
-    EXPECT_TRUE(l.acquireInstance());
+    EXPECT_EQ(l.acquireInstance(), ShellLogic::Instance::Acquired);
     EXPECT_TRUE(l.loadDetail());
     l.startUp(tail);
     return l;
@@ -203,6 +207,18 @@ TEST_F(ShellLogicTest, DropsKeepFilesInOrderAndSkipEverythingElse) {
   EXPECT_EQ(l.workspace().table().count(), 3);
   EXPECT_EQ(l.dropFiles({dir.filePath("folder")}), 0);
   EXPECT_TRUE(messages.size() <= 1);  // only the first-run folder message
+}
+
+TEST_F(ShellLogicTest, ADroppedFifoOrDeviceIsARowWhoseOpenFails) {
+  ShellLogic &l = start();
+  const QString fifo = dir.filePath("pipe.txt");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  messages.clear();
+  EXPECT_EQ(l.dropFiles({fifo, "/dev/zero"}), 2);
+  ASSERT_EQ(l.workspace().rows().size(), 2);
+  EXPECT_EQ(texts(), QStringList({"열기에 실패하였습니다."}));  // the open ends at the first
+  l.openFromDialog(fifo);  // the open dialog's path goes the same way
+  EXPECT_EQ(texts().last(), "열기에 실패하였습니다.");
 }
 
 TEST_F(ShellLogicTest, FolderAndRecentRowsOpenTheirSources) {
@@ -375,12 +391,12 @@ TEST_F(ShellLogicTest, MenuEntriesPanelsAndHighlight) {
 
 TEST_F(ShellLogicTest, OneRunAtATimeAndACrashedRunDoesNotBlock) {
   ShellLogic &first = make();
-  ASSERT_TRUE(first.acquireInstance());
+  ASSERT_EQ(first.acquireInstance(), ShellLogic::Instance::Acquired);
   ShellLogic second(docs, dir.path());
-  EXPECT_FALSE(second.acquireInstance());
+  EXPECT_EQ(second.acquireInstance(), ShellLogic::Instance::Running);
   logic.reset();  // the first run ends and gives the lock back
   ShellLogic third(docs, dir.path());
-  EXPECT_TRUE(third.acquireInstance());
+  EXPECT_EQ(third.acquireInstance(), ShellLogic::Instance::Acquired);
 }
 
 TEST_F(ShellLogicTest, StaleLockOfACrashedRunIsTakenOver) {
@@ -394,7 +410,7 @@ TEST_F(ShellLogicTest, StaleLockOfACrashedRunIsTakenOver) {
                           QByteArray::number(pid) + "\n" + QCoreApplication::applicationName().toUtf8() + "\n" +
                               QSysInfo::machineHostName().toUtf8() + "\n");
   ShellLogic &l = make();
-  EXPECT_TRUE(l.acquireInstance());
+  EXPECT_EQ(l.acquireInstance(), ShellLogic::Instance::Acquired);
 }
 
 TEST_F(ShellLogicTest, DamagedDetailFileIsReportedAndLeftAlone) {
@@ -415,14 +431,13 @@ TEST_F(ShellLogicTest, DamagedDetailFileIsReportedAndLeftAlone) {
   EXPECT_TRUE(l.loadDetail());
 }
 
-TEST_F(ShellLogicTest, UnwritableSettingsAreSilentAndTheValuesHoldForTheRun) {
+TEST_F(ShellLogicTest, UnwritableSettingsAreToldOncePerFileAndTheValuesHoldForTheRun) {
   // Folders in place of the files make every write fail, even for root.
   const QString settings = settingsFolder(docs);
   for (const char *name : {"qlpsetting.ini", "qlpdetail.ini", "dicurl.oti", "recent.oti"})
     QDir().mkpath(settings + "/" + name);
   QDir().mkpath(noteRoot(docs));
   ShellLogic &l = start();
-  EXPECT_TRUE(messages.isEmpty());
   EXPECT_EQ(l.settings().values.Randomize, "1");
   EXPECT_EQ(l.settings().values.ValueTimeLimit, "1800");
   EXPECT_EQ(l.settings().detail.WordListFontsize, "10");
@@ -433,8 +448,151 @@ TEST_F(ShellLogicTest, UnwritableSettingsAreSilentAndTheValuesHoldForTheRun) {
   EXPECT_EQ(l.settings().values.Reverse, "1");
   EXPECT_EQ(l.settings().values.ValueTimeLimit, "720");
   l.openFromDialog(dir.filePath("a.txt"));
+  l.openFromDialog(dir.filePath("a.txt"));
   EXPECT_TRUE(l.recent().rows().isEmpty());
-  EXPECT_TRUE(messages.isEmpty());
+  EXPECT_EQ(l.workspace().table().count(), 6);  // the opens went on
+
+  // One box per file, however often it was saved, each naming it and why.
+  QStringList told;
+  for (const Message &m : messages) {
+    EXPECT_EQ(m.title, "오류");
+    EXPECT_EQ(m.icon, ShellLogic::MessageIcon::Error);
+    EXPECT_TRUE(m.text.startsWith("파일을 저장하지 못했습니다.\n")) << m.text.toStdString();
+    EXPECT_TRUE(m.text.section('\n', 2).startsWith('(') && m.text.endsWith(')')) << m.text.toStdString();
+    told << m.text.section('\n', 1, 1);
+  }
+  std::sort(told.begin(), told.end());
+  EXPECT_EQ(told, QStringList({settings + "/dicurl.oti", settings + "/qlpdetail.ini", settings + "/qlpsetting.ini",
+                               settings + "/recent.oti"}));
+}
+
+// A real file system that fills up or turns read-only under the program.
+class ShellLogicDiskTest : public ShellLogicTest {
+ protected:
+  void SetUp() override {
+    if (!disk.mounted()) GTEST_SKIP() << disk.skipReason().toStdString();
+    docs = disk.path();
+    QDir().mkpath(noteRoot(docs));
+  }
+  QString settingsFile() const { return settingsFolder(docs) + "/qlpsetting.ini"; }
+  testsupport::SmallDisk disk;
+};
+
+TEST_F(ShellLogicDiskTest, SavesOnAFullOrReadOnlyDiskKeepTheOldFilesAndAreTold) {
+  // Without the lock, whose open file would keep the disk from turning read-only.
+  QDir().mkpath(settingsFolder(docs));
+  ShellLogic &l = make();
+  ASSERT_TRUE(l.loadDetail());
+  l.startUp(QString());
+  const QString book = writeBook(dir.filePath("a.txt"), 2);
+  l.openFromDialog(book);
+  ASSERT_TRUE(messages.isEmpty());
+  const QString recentFile = l.settings().paths().recentFile;
+  for (const char *fault : {"full", "read-only"}) {
+    const QByteArray settingsBefore = readBytes(settingsFile());
+    const QByteArray recentBefore = readBytes(recentFile);
+    ASSERT_FALSE(settingsBefore.isEmpty());
+    messages.clear();
+    if (QByteArray(fault) == "full") disk.fill();
+    else ASSERT_TRUE(disk.makeReadOnly());
+    l.settings().panel.chkall[0] = !l.settings().panel.chkall[0];
+    l.openFromDialog(book);  // applies and saves the options, appends to the recent list
+    l.openFromDialog(book);
+    EXPECT_EQ(readBytes(settingsFile()), settingsBefore) << fault;
+    // A short append may still fit the full disk's last page; a read-only one refuses it.
+    if (QByteArray(fault) == "read-only") {
+      EXPECT_EQ(readBytes(recentFile), recentBefore);
+    }
+    // What is in memory is kept: the option and the opened rows.
+    EXPECT_EQ(l.settings().values.Reverse, l.settings().panel.chkall[0] ? "1" : "0") << fault;
+    EXPECT_EQ(l.workspace().table().count(), 2 * l.workspace().rows().size()) << fault;
+    const QString reason = QByteArray(fault) == "full" ? "(저장 공간이 부족합니다)" : "(읽기 전용 위치입니다)";
+    QStringList files;
+    for (const Message &m : messages) {
+      EXPECT_TRUE(m.text.endsWith(reason)) << m.text.toStdString();
+      files << m.text.section('\n', 1, 1);
+    }
+    EXPECT_TRUE(files.contains(settingsFile())) << fault;
+    if (QByteArray(fault) == "read-only") {
+      EXPECT_TRUE(files.contains(recentFile));
+    }
+    EXPECT_EQ(files.count(settingsFile()), 1) << fault;  // told once, not at every save
+    if (QByteArray(fault) == "full") {
+      disk.unfill();
+      l.applyOptions();  // a save that works again: the next failure is told anew
+    }
+  }
+}
+
+TEST_F(ShellLogicDiskTest, FullDiskFirstRunTellsEachFileAndTheGuideFile) {
+  QDir(noteRoot(docs)).removeRecursively();
+  QDir().mkpath(settingsFolder(docs));
+  disk.fill();
+  ShellLogic &l = make();
+  EXPECT_EQ(l.acquireInstance(), ShellLogic::Instance::Unavailable);
+  EXPECT_TRUE(l.loadDetail());
+  EXPECT_TRUE(messages.isEmpty());  // held until the window is there
+  l.startUp(QString());
+  QStringList files;
+  for (const Message &m : messages) files << m.text.section('\n', 1, 1);
+  for (const QString &file : {settingsFolder(docs), settingsFolder(docs) + "/qlpdetail.ini",
+                              settingsFolder(docs) + "/qlpsetting.ini", settingsFolder(docs) + "/dicurl.oti",
+                              l.guideFile()})
+    EXPECT_TRUE(files.contains(file)) << file.toStdString();
+  EXPECT_EQ(l.settings().values.Buttons, "4");  // the first-run values hold for the run
+}
+
+TEST_F(ShellLogicDiskTest, LockOfAKilledRunOnAFullDiskIsNoOtherRun) {
+  QDir().mkpath(settingsFolder(docs));
+  const QString lockFile = settingsFolder(docs) + "/tandril.lock";
+  QProcess gone;
+  gone.start("/bin/true");
+  ASSERT_TRUE(gone.waitForStarted(5000));
+  const qint64 pid = gone.processId();
+  ASSERT_TRUE(gone.waitForFinished(5000));
+  testsupport::writeBytes(lockFile, QByteArray::number(pid) + "\ntandril\n" +
+                                        QSysInfo::machineHostName().toUtf8() + "\n");
+  disk.fill();
+  ShellLogic &l = make();
+  EXPECT_EQ(l.acquireInstance(), ShellLogic::Instance::Unavailable);
+  l.startUp(QString());
+  ASSERT_FALSE(messages.isEmpty());
+  EXPECT_EQ(messages[0].title, "주의");
+  EXPECT_TRUE(messages[0].text.contains(settingsFolder(docs))) << messages[0].text.toStdString();
+  EXPECT_TRUE(messages[0].text.contains("(저장 공간이 부족합니다)")) << messages[0].text.toStdString();
+  EXPECT_FALSE(messages[0].text.contains("이미 실행중입니다."));
+
+  // A lock whose run is alive still means another run, full disk or not.
+  testsupport::writeBytes(lockFile, QByteArray::number(QCoreApplication::applicationPid()) + "\ntandril\n" +
+                                        QSysInfo::machineHostName().toUtf8() + "\n");
+  ShellLogic other(docs, dir.path());
+  EXPECT_EQ(other.acquireInstance(), ShellLogic::Instance::Running);
+}
+
+TEST_F(ShellLogicTest, RecentListKeepsOutLineBreaksAndNeverRewritesAnUnreadableFile) {
+  ShellLogic &l = start();
+  const QString book = writeBook(dir.filePath("a.txt"), 1);
+  l.openFromDialog(book);
+  for (const char *odd : {"\n", "\r", "\r\n"}) {
+    const QString path = dir.filePath(QStringLiteral("two%1lines.txt").arg(QString::fromLatin1(odd)));
+    writeBook(path, 1);
+    l.openFromDialog(path);
+    EXPECT_EQ(l.workspace().rows().last().source, path);  // opened all the same
+  }
+  l.openFromDialog(book);
+  ASSERT_EQ(l.recent().rows().size(), 2);
+  EXPECT_EQ(l.recent().rows()[0].source, book);
+  EXPECT_EQ(l.recent().rows()[1].source, book);
+
+  // A list that holds NUL bytes cannot be read: it stays byte for byte.
+  const QString recent = l.settings().paths().recentFile;
+  const QByteArray binary("d1\r\n/a.ots\r\n\0\0\0\x01", 15);
+  testsupport::writeBytes(recent, binary);
+  messages.clear();
+  l.openFromDialog(book);
+  EXPECT_EQ(readBytes(recent), binary);
+  ASSERT_EQ(messages.size(), 1);
+  EXPECT_TRUE(messages[0].text.contains(recent));
 }
 
 TEST_F(ShellLogicTest, ChangingTheWordBookFolderSavesItAndMovesThere) {

@@ -84,4 +84,27 @@ TEST_F(TandrilStartTest, DamagedDetailFileRepairedOnYes) {
   EXPECT_EQ(ini::readKey(detail, "TestCommon", "SmileInterval"), "2000");
 }
 
+TEST_F(TandrilStartTest, ARepairThatCannotBeWrittenSaysSoInsteadOfRepaired) {
+  testsupport::SmallDisk disk;
+  if (!disk.mounted()) GTEST_SKIP() << disk.skipReason().toStdString();
+  const QString folder = settingsFolder(disk.path());
+  const QString detail = folder + "/qlpdetail.ini";
+  QDir().mkpath(folder);
+  ini::writeKey(detail, "Mainform", "ListRecentForecolor", "blue");
+  const QByteArray before = readBytes(detail);
+  disk.fill();
+  QList<int> ends;
+  TandrilStart start(disk.path(), programs.path());
+  QObject::connect(&start, &TandrilStart::ended, [&](int code) { ends.append(code); });
+  EXPECT_EQ(start.begin(), nullptr);
+  EXPECT_TRUE(answer(QMessageBox::Yes));
+  const QStringList texts = boxTexts();
+  ASSERT_EQ(texts.size(), 1);
+  EXPECT_EQ(texts[0], "파일을 저장하지 못했습니다.\n" + detail + "\n(저장 공간이 부족합니다)");
+  EXPECT_EQ(boxes()[0]->windowTitle(), "오류");
+  EXPECT_TRUE(answer());
+  EXPECT_EQ(ends, QList<int>({1}));
+  EXPECT_EQ(readBytes(detail), before);
+}
+
 }  // namespace

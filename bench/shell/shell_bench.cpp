@@ -42,6 +42,28 @@ void BM_MainWindowStart(benchmark::State &state) {
 }
 BENCHMARK(BM_MainWindowStart)->Arg(0)->Arg(10000)->Unit(benchmark::kMillisecond);
 
+// The recent view coming to the front over 100000 pairs: its date column
+// takes the width of its text, which must not cost a look at every row.
+void BM_RecentViewOf100000(benchmark::State &state) {
+  Home home;
+  QStringList lines;
+  for (int i = 0; i < 100000; ++i)
+    lines << QStringLiteral("24. 3. 1. 오후 2:%1").arg(i % 60) << QStringLiteral("/home/u/단어장 %1.ots").arg(i);
+  const QString settings = home.docs + QStringLiteral("/오르반 탄드릴 사용자설정");
+  QDir().mkpath(settings);
+  textfile::writeLines(settings + QStringLiteral("/recent.oti"), lines);
+  TandrilStart start(home.docs, home.dir.path());
+  frmmain *w = start.begin();
+  w->startUp(QString());
+  for (auto _ : state) {
+    w->logic()->showFolderView(false);
+    w->repaint();
+    w->logic()->showFolderView(true);
+    w->repaint();
+  }
+}
+BENCHMARK(BM_RecentViewOf100000)->Unit(benchmark::kMillisecond);
+
 // Opening a 10000-entry book: apply and save, read, parse, fill the table.
 void BM_OpenWordBook10000(benchmark::State &state) {
   Home home;

@@ -6,6 +6,7 @@
 
 #include "tandril/app/internetwiring.h"
 #include "tandril/data/settings.h"
+#include "tandril/media/qtspeechengine.h"
 #include "tandril/media/studymedia.h"
 #include "tandril/shell/frmabout.h"
 #include "tandril/shell/frmmain.h"
@@ -42,6 +43,7 @@ int main(int argc, char **argv) {
 
     auto *internet = new InternetWiring(main);
     main->setStudyMedia(media::makeStudyMediaFactory(&main->logic()->settings(), internet->http()));
+    main->setSpeechCheck([] { return media::makeDesktopSpeechEngine() != nullptr; });
 
     main->startUp(ShellLogic::commandTail(QCoreApplication::arguments()));
   }

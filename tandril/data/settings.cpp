@@ -28,6 +28,14 @@ void loadCheck(bool &box, const QString &value) {
 
 QString bit(bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); }
 
+// A stored number as its writer meant it, exponent included ("1e308" is
+// not 1), so that the range checks see it; other text is read as Val reads it.
+double storedNumber(const QString &text) {
+  bool ok;
+  const double exact = text.trimmed().toDouble(&ok);
+  return ok ? exact : vbVal(text);
+}
+
 struct DetailKey {
   const char *section;
   const char *key;
@@ -90,9 +98,21 @@ QStringList OptionsPanel::choiceItems() {
 }
 
 bool OptionValues::on(const QString &value) { return vbVal(value) != 0; }
-int OptionValues::timeLimitSeconds() const { return vbInt(ValueTimeLimit); }
-int OptionValues::buttons() const { return vbInt(Buttons); }
-int OptionValues::fontSize() const { return vbInt(FontSize); }
+int OptionValues::timeLimitSeconds() const {
+  const double seconds = storedNumber(ValueTimeLimit);
+  return timeLimitInRange(seconds) ? int(seconds) : kFirstTimeLimit;
+}
+
+int OptionValues::buttons() const {
+  if (Buttons.trimmed().isEmpty()) return 0;
+  const double n = storedNumber(Buttons);
+  return n >= OptionsPanel::kFirstChoiceCount && n <= OptionsPanel::kLastChoiceCount ? int(n) : kFirstButtons;
+}
+
+int OptionValues::fontSize() const {
+  const double points = storedNumber(FontSize);
+  return fontSizeInRange(points) ? int(points) : kFirstFontSize;
+}
 
 Settings::Settings(SettingsPaths paths) : paths_(std::move(paths)) {}
 
@@ -118,6 +138,7 @@ void Settings::LoadSetting() {
   v.UseUnlimit = file.value(kSynonym, QStringLiteral("UseUnlimit"));
   v.RandChoice = file.value(kQuestion, QStringLiteral("RandChoice"));
   v.NoteRoot = file.value(kVariable, QStringLiteral("NoteRoot"));
+  serviceAddress_ = file.value(kVariable, QStringLiteral("ServiceAddress"));
 
   loadCheck(panel.chkall[0], v.Reverse);
   loadCheck(panel.chkall[1], v.UseTimeLimit);
@@ -129,24 +150,34 @@ void Settings::LoadSetting() {
   loadCheck(panel.chkobjective0, v.Feedback);
   updateSortingEnabled();
 
-  bool ok;
-  const int buttons = v.Buttons.trimmed().toInt(&ok);
-  if (ok && buttons >= OptionsPanel::kFirstChoiceCount && buttons <= OptionsPanel::kLastChoiceCount)
+  // A stored value the options panel cannot hold (a time limit of 1e308
+  // seconds, 2147483648 choices, a font of 99999999 points) reads as its
+  // first-run value; a missing key keeps the panel as it was.
+  if (!v.Buttons.trimmed().isEmpty()) {
+    const int buttons = v.buttons();
+    v.Buttons = QString::number(buttons);
     panel.cboobjective = buttons - OptionsPanel::kFirstChoiceCount;
+  }
 
-  panel.txttlimit = QString::number(vbVal(v.ValueTimeLimit) / 60.0);
+  if (!v.ValueTimeLimit.trimmed().isEmpty() && !OptionValues::timeLimitInRange(storedNumber(v.ValueTimeLimit)))
+    v.ValueTimeLimit = QString::number(OptionValues::kFirstTimeLimit);
+  panel.txttlimit = QString::number(storedNumber(v.ValueTimeLimit) / 60.0);
 
   if (v.FontName.isEmpty()) v.FontName = QStringLiteral("Arial");
-  if (v.FontSize.isEmpty()) v.FontSize = QStringLiteral("12");
+  if (v.FontSize.isEmpty() || !OptionValues::fontSizeInRange(storedNumber(v.FontSize)))
+    v.FontSize = QString::number(OptionValues::kFirstFontSize);
   panel.cbofont = v.FontName;
   panel.txtsize = v.FontSize;
 
-  if (!QFileInfo::exists(paths_.dicurlFile)) textfile::writeLines(paths_.dicurlFile, {kDefaultDictionary});
+  if (!QFileInfo::exists(paths_.dicurlFile)) {
+    QString why;
+    failures_.note(textfile::writeLines(paths_.dicurlFile, {kDefaultDictionary}, &why), paths_.dicurlFile, why);
+  }
   const textfile::ReadResult dic = textfile::readLines(paths_.dicurlFile);
   if (dic.ok) v.Dictionary = dic.lines.value(0);
 }
 
-void Settings::applyOptions() {
+bool Settings::applyOptions(QString *error) {
   OptionValues &v = values;
   v.Reverse = bit(panel.chkall[0]);
   v.UseMultimedia = bit(panel.chkall[3]);
@@ -173,13 +204,21 @@ void Settings::applyOptions() {
 
   if (!panel.cbofont.isEmpty()) v.FontName = panel.cbofont;
   v.FontSize = panel.txtsize;
-  saveSettings();
+  return saveSettings(error);
 }
 
-void Settings::saveSettings() {
+bool Settings::save(bool ok, const QString &path, const QString &reason, QString *error) {
+  if (!failures_.note(ok, path, reason) && error && error->isEmpty())
+    *error = textfile::describeFailure(true, path, reason);
+  return ok;
+}
+
+bool Settings::saveSettings(QString *error) {
+  if (error) error->clear();
   const OptionValues &v = values;
   // One replace of the file for all keys; the order is the order they are kept in.
-  ini::writeKeys(paths_.settingsFile, {
+  QString why;
+  const bool settingsSaved = ini::writeKeys(paths_.settingsFile, {
                                           {kCommon, QStringLiteral("Reverse"), v.Reverse},
                                           {kCommon, QStringLiteral("UseTimeLimit"), v.UseTimeLimit},
                                           {kCommon, QStringLiteral("ValueTimeLimit"), v.ValueTimeLimit},
@@ -196,8 +235,12 @@ void Settings::saveSettings() {
                                           {kSynonym, QStringLiteral("UseUnlimit"), v.UseUnlimit},
                                           {kQuestion, QStringLiteral("RandChoice"), v.RandChoice},
                                           {kVariable, QStringLiteral("NoteRoot"), v.NoteRoot},
-                                      });
-  textfile::writeLines(paths_.dicurlFile, {v.Dictionary});
+                                      }, &why);
+  save(settingsSaved, paths_.settingsFile, why, error);
+  why.clear();
+  const bool dictionarySaved = textfile::writeLines(paths_.dicurlFile, {v.Dictionary}, &why);
+  save(dictionarySaved, paths_.dicurlFile, why, error);
+  return settingsSaved && dictionarySaved;
 }
 
 void Settings::SetFirstSetting() {
@@ -244,11 +287,13 @@ Settings::DetailState Settings::checkDetail() const {
   return ok ? DetailState::Ok : DetailState::Damaged;
 }
 
-void Settings::writeDetailDefaults() {
+bool Settings::writeDetailDefaults(QString *error) {
+  if (error) error->clear();
   QList<ini::KeyValue> keys;
   for (const DetailKey &k : kDetailKeys)
     keys.append({QString::fromLatin1(k.section), QString::fromLatin1(k.key), QString::fromLatin1(k.fallback)});
-  ini::writeKeys(paths_.detailFile, keys);
+  QString why;
+  return save(ini::writeKeys(paths_.detailFile, keys, &why), paths_.detailFile, why, error);
 }
 
 bool Settings::loadOrCreateDetail() {

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "tandril/data/writefailures.h"
+
 // Files of the user settings folder.
 struct SettingsPaths {
   QString folder;        // the user settings folder
@@ -46,8 +48,19 @@ struct OptionValues {
       IgnoreSpace, Feedback, Buttons, ShowList, Sorting, UseUnlimit, RandChoice, NoteRoot;
   bool pronunciation = false;
 
+  // First-run values; a stored value outside what the options panel can
+  // hold reads as its first-run value, like 0 does.
+  static constexpr int kFirstTimeLimit = 1800;  // seconds
+  static constexpr int kMaxTimeLimit = 20000;
+  static constexpr int kFirstButtons = 4;
+  static constexpr int kFirstFontSize = 12;
+  static constexpr int kMaxFontSize = 72;
+  static bool timeLimitInRange(double seconds) { return seconds > 0 && seconds <= kMaxTimeLimit; }
+  static bool fontSizeInRange(double points) { return points >= 1 && points <= kMaxFontSize; }
+
   static bool on(const QString &value);  // a stored "1"
   int timeLimitSeconds() const;
+  // 0 when no number of choices is stored.
   int buttons() const;
   int fontSize() const;
 };
@@ -71,13 +84,21 @@ class Settings {
   DetailValues detail;
 
   bool settingsFileExists() const;
+  // The online services' document address (section "Variable"), read with
+  // the options; never written by the program.
+  const QString &serviceAddress() const { return serviceAddress_; }
+
+  // Failed saves of these files, told once per file.
+  WriteFailures &writeFailures() { return failures_; }
 
   // Reads the settings file into the values and the panel; creates dicurl.oti
   // when missing and takes the dictionary address from it.
   void LoadSetting();
   // Panel to values, time limit checked, then saveSettings.
-  void applyOptions();
-  void saveSettings();
+  bool applyOptions(QString *error = nullptr);
+  // False, with the message naming the file and the reason, when a file
+  // could not be written; the values stay as they are for the run.
+  bool saveSettings(QString *error = nullptr);
   // Puts the panel to its first-run state, then applies.
   void SetFirstSetting();
   // Re-evaluates the sorting box after either subjective box changed.
@@ -87,13 +108,17 @@ class Settings {
   enum class DetailState { Ok, Missing, Damaged };
   // The damage check of the list fonts and colours.
   DetailState checkDetail() const;
-  void writeDetailDefaults();
+  bool writeDetailDefaults(QString *error = nullptr);
   // A missing detail file is written with its defaults and read; returns
   // false only for a present but damaged one.
   bool loadOrCreateDetail();
 
  private:
+  bool save(bool ok, const QString &path, const QString &reason, QString *error);
+
   SettingsPaths paths_;
+  WriteFailures failures_;
+  QString serviceAddress_;
 };
 
 // The font size a list would take from a detail value, or 0 when refused.

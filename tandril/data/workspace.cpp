@@ -93,30 +93,32 @@ void Workspace::readRows(int from, quint64 generation) {
     row.info.clear();
     if (isWebAddress(row.source)) {
       if (!fetcher_) {
-        failOpen(kBadAddress, true);
+        failOpen(kBadAddress, i);
         return;
       }
       pendingGeneration_ = generation;
       const QString address = row.source;
-      fetcher_(address, [this, generation, i, address](const QByteArray &body, const QString &) {
+      fetcher_(address, [this, generation, i, address](const QByteArray &body, const QString &reason) {
         // A newer open, or a changed list, owns the table now.
         if (generation != generation_ || i >= rows_.size() || rows_[i].source != address) return;
         pendingGeneration_ = 0;
         if (body.isEmpty()) {
-          failOpen(kBadAddress, true);
+          // The row that failed goes, which is the newly added one unless
+          // opens overlapped; the reason, when known, on a line of its own.
+          failOpen(reason.isEmpty() ? kBadAddress : kBadAddress + u'\n' + reason, i);
           return;
         }
-        // The download is kept as temp.qll with one more line break, as a
-        // file opened from disk would be read.
+        // Kept as temp.qll, ended by one line break: a body that has its own
+        // gets none more, which would read as an unpaired empty line.
         QByteArray text = body;
-        text += "\r\n";
-        if (settings_) textfile::writeBytes(settings_->paths().tempDownload, text);
-        bool unpaired = false;
-        if (!readBook(i, textfile::decode(text).text, sourceFolder(address), &unpaired)) return;
-        if (unpaired) {
-          finishOpen();
-          return;
+        if (!text.endsWith('\n') && !text.endsWith('\r')) text += "\r\n";
+        if (settings_) {
+          QString why;
+          const QString temp = settings_->paths().tempDownload;
+          // The open goes on from memory when the copy cannot be written.
+          settings_->writeFailures().note(textfile::writeBytes(temp, text, &why), temp, why);
         }
+        if (!readBook(i, textfile::decode(text).text, sourceFolder(address))) return;
         readRows(i + 1, generation);
       });
       return;
@@ -127,17 +129,15 @@ void Workspace::readRows(int from, quint64 generation) {
                                                                       : OpenedWordBook::FileIcon;
     if (!readable) {
       Q_EMIT rowsChanged();
-      failOpen(kOpenFailed, false);
+      failOpen(kOpenFailed, -1);
       return;
     }
-    bool unpaired = false;
-    if (!readBook(i, file.text, sourceFolder(row.source), &unpaired)) return;
-    if (unpaired) break;
+    if (!readBook(i, file.text, sourceFolder(row.source))) return;
   }
   finishOpen();
 }
 
-bool Workspace::readBook(int rowIndex, const QString &text, const QString &folder, bool *unpaired) {
+bool Workspace::readBook(int rowIndex, const QString &text, const QString &folder) {
   const int start = table_.count();
   bool overLimit = false;
   const WordBookResult result = parseWordBookText(text, [&](QString first, QString second) {
@@ -153,11 +153,12 @@ bool Workspace::readBook(int rowIndex, const QString &text, const QString &folde
   if (result.multimediaSeen) multimediaSeen_ = true;
   if (overLimit) {
     lbcount_ = totalText(table_.count());
-    failOpen(kTooMany, true);
+    failOpen(kTooMany, int(rows_.size()) - 1);
     return false;
   }
-  *unpaired = result.unpairedEnd;
-  if (!result.unpairedEnd) row.countText = QString::number(table_.count() - start) + QStringLiteral("개");
+  // An unpaired last line is dropped by the reader; the book's entries
+  // count, and the books after it are read.
+  row.countText = QString::number(table_.count() - start) + QStringLiteral("개");
   Q_EMIT rowsChanged();
   return true;
 }
@@ -177,10 +178,10 @@ void Workspace::finishOpen() {
   Q_EMIT openFinished();
 }
 
-void Workspace::failOpen(const QString &text, bool removeLastRow) {
+void Workspace::failOpen(const QString &text, int removeRow) {
   pendingGeneration_ = 0;
-  if (removeLastRow && !rows_.isEmpty()) {
-    rows_.removeLast();
+  if (removeRow >= 0 && removeRow < rows_.size()) {
+    rows_.removeAt(removeRow);
     Q_EMIT rowsChanged();
   }
   Q_EMIT tableChanged();

@@ -21,7 +21,8 @@ class Workspace : public QObject {
   Q_OBJECT
  public:
   // Fetches an address and calls done with the body; an empty body means
-  // failure. done may run at once or later.
+  // failure, with a reason shown under the message. done may run at once or
+  // later.
   using Fetcher = ::Fetcher;
 
   static const QString kPending;  // "연결중..." shown while an address loads
@@ -57,9 +58,10 @@ class Workspace : public QObject {
  private:
   void readRows(int from, quint64 generation);
   // Returns false when the open must end here.
-  bool readBook(int row, const QString &text, const QString &folder, bool *unpaired);
+  bool readBook(int row, const QString &text, const QString &folder);
   void finishOpen();
-  void failOpen(const QString &text, bool removeLastRow);
+  // Ends the open with an error box, removing row removeRow when it is >= 0.
+  void failOpen(const QString &text, int removeRow);
 
   Settings *settings_;
   Fetcher fetcher_;

@@ -3,6 +3,7 @@
 #include <QBitmap>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -44,6 +45,7 @@ constexpr qreal kCorner = 14.5;   // corners are ellipses of 29 x 29 pixels
 constexpr int kMenuEntryTop = 92;
 constexpr int kMenuEntryHeight = 50;
 constexpr int kMenuEntryGap = 6;
+constexpr int kNaviLeft = frmmain::kWidth - 16 - 4 * 34;  // the first of the four wbnavi buttons
 
 const QString kOpenFilter =
     QStringLiteral("오르반 탄드릴 단어장 파일(*.ots;*.txt)|*.ots;*.txt|모든 파일(*.*)|*.*");
@@ -265,6 +267,9 @@ void frmmain::buildFrame() {
     connect(label, &ClickLabel::clicked, this, [this, n] { logic_->clickMenu(n); });
     connect(label, &ClickLabel::hovered, this, [this, n] { logic_->hoverMenu(n); });
     connect(label, &ClickLabel::left, this, [this] { logic_->hoverMenu(-1); });
+    // Reached with Tab, used with Enter or Space; the arrows move along the menu.
+    label->setKeyboardUse(true);
+    label->installEventFilter(this);
     labbutton_[n] = label;
   }
   picmenu_->setEntries(entryRects);
@@ -276,7 +281,9 @@ void frmmain::buildFrame() {
 
   labannouncement_ = new QLabel(this);
   labannouncement_->setObjectName(QStringLiteral("labannouncement"));
-  labannouncement_->setGeometry(kMenuWidth + 352, kTitleHeight, 220, kPanelTop - kTitleHeight);
+  // Ends before the web panel's navigation buttons, which share its strip.
+  labannouncement_->setGeometry(kMenuWidth + 352, kTitleHeight, kNaviLeft - 8 - (kMenuWidth + 352),
+                                kPanelTop - kTitleHeight);
   textLook(labannouncement_, artwork::colour::kSubtleText);
   labannouncement_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
@@ -289,7 +296,7 @@ void frmmain::buildFrame() {
     button->setPicture(artwork::picture(kNavi[i]));
     button->setToolTip(QString::fromUtf8(kNaviTips[i]));
     button->setAccessibleName(button->toolTip());
-    button->setGeometry(kWidth - 16 - (4 - i) * 34, kTitleHeight + 11, 30, 28);
+    button->setGeometry(kNaviLeft + i * 34, kTitleHeight + 11, 30, 28);
     button->hide();
     wbnavi_[i] = button;
     connect(button, &userbt::clicked, this, [this, i] { Q_EMIT webNavigation(i); });
@@ -344,6 +351,7 @@ void frmmain::buildStartPanel(QWidget *panel) {
   lvdir_->setModel(dirModel_);
   lvdir_->setFixedWidth(170);
   connect(lvdir_, &QTreeView::doubleClicked, this, [this](const QModelIndex &i) { logic_->enterFolder(i.row()); });
+  lvdir_->installEventFilter(this);
 
   lvfile_ = new QTreeView(folderView);
   lvfile_->setObjectName(QStringLiteral("lvfile"));
@@ -351,6 +359,7 @@ void frmmain::buildStartPanel(QWidget *panel) {
   lvfile_->setModel(fileModel_);
   connect(lvfile_, &QTreeView::doubleClicked, this,
           [this](const QModelIndex &i) { logic_->openFromFolder(i.row()); });
+  lvfile_->installEventFilter(this);
   lists->addWidget(lvdir_);
   lists->addWidget(lvfile_, 1);
   fv->addLayout(lists, 1);
@@ -383,8 +392,11 @@ void frmmain::buildStartPanel(QWidget *panel) {
   lvrecent_->setObjectName(QStringLiteral("lvrecent"));
   setUpListView(lvrecent_);
   lvrecent_->setModel(recentModel_);
-  lvrecent_->header()->resizeSection(0, 150);
+  // The date column takes the width of its text at the list's font, whatever
+  // the detail file sets.
+  lvrecent_->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
   connect(lvrecent_, &QTreeView::doubleClicked, this, [this](const QModelIndex &i) { logic_->openRecent(i.row()); });
+  lvrecent_->installEventFilter(this);
   views->addWidget(lvrecent_);
   left->addWidget(views, 1);
   outer->addLayout(left, 1);
@@ -488,7 +500,7 @@ void frmmain::buildSetupPanel(QWidget *panel) {
   grid->setVerticalSpacing(5);
   grid->setContentsMargins(10, 8, 10, 8);
   static const char *const kCommon[6] = {"단어-뜻 거꾸로", "타이머 사용", "단어 무작위 배열",
-                                         "멀티미디어 확장", "발음 들려주기(MS Speech SDK 5.1)", "공백 무시"};
+                                         "멀티미디어 확장", "발음 들려주기", "공백 무시"};
   for (int i = 0; i < 6; ++i) chkall_[i] = checkBox(QString::fromUtf8(kCommon[i]), indexed("chkall", i), common);
   txttlimit_ = new QLineEdit(common);
   txttlimit_->setObjectName(QStringLiteral("txttlimit"));
@@ -532,6 +544,9 @@ void frmmain::buildSetupPanel(QWidget *panel) {
   grid->addLayout(fonts, 4, 0, 1, 2);
   left->addWidget(common);
   outer->addLayout(left, 1);
+  // Asked once the panel is there, so that the start does not wait for the
+  // speech engine.
+  QTimer::singleShot(0, this, &frmmain::checkSpeech);
 
   auto *right = new QVBoxLayout;
   right->setSpacing(8);
@@ -845,6 +860,7 @@ void frmmain::renderWorkspace() {
 void frmmain::showNotice(const QString &text, const QString &title, ShellLogic::MessageIcon icon,
                          std::function<void()> then) {
   notices_.push_back({text, title, icon, std::move(then)});
+  ++noticesRaised_;
   if (!noticeOpen_) showNextNotice();
 }
 
@@ -856,6 +872,7 @@ void frmmain::showNextNotice() {
   }
   if (notices_.empty()) {
     noticeOpen_ = false;
+    if (closeAfterNotices_) QTimer::singleShot(0, this, &QWidget::close);
     return;
   }
   Notice next = std::move(notices_.front());
@@ -1024,12 +1041,9 @@ QWidget *frmmain::openStudy(StudyKind kind) {
       studyClosed();
     });
   } else if (isVisible()) {
-    // Beside the main window, where the screen allows.
+    // Beside the main window where the screen allows, never over its menu.
     const QRect screen = this->screen() ? this->screen()->availableGeometry() : QRect();
-    QPoint at = frameGeometry().topRight() + QPoint(8, 0);
-    if (screen.isValid() && at.x() + window->width() > screen.right())
-      at = frameGeometry().topLeft() + QPoint(40, 40);
-    window->move(at);
+    window->move(placeBeside(frameGeometry(), window->size(), screen, kMenuWidth));
   }
   window->show();
   window->raise();
@@ -1056,6 +1070,38 @@ void frmmain::showMainWindow(int panel) {
 
 // --- events
 
+bool frmmain::handleKey(QObject *watched, QKeyEvent *key) {
+  const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+  // Every list that acts on a double-click acts on Enter too.
+  const std::pair<QTreeView *, std::function<void(int)>> lists[] = {
+      {lvdir_, [this](int row) { logic_->enterFolder(row); }},
+      {lvfile_, [this](int row) { logic_->openFromFolder(row); }},
+      {lvrecent_, [this](int row) { logic_->openRecent(row); }},
+  };
+  for (const auto &[view, act] : lists) {
+    if (!view || watched != view || !enter) continue;
+    const QModelIndex current = view->currentIndex();
+    if (current.isValid()) act(current.row());
+    return current.isValid();
+  }
+  for (int n = 0; n < ShellLogic::kMenuCount; ++n) {
+    if (watched != labbutton_[n]) continue;
+    const int step = key->key() == Qt::Key_Up ? -1 : key->key() == Qt::Key_Down ? 1 : 0;
+    if (step == 0) return false;
+    labbutton_[(n + step + ShellLogic::kMenuCount) % ShellLogic::kMenuCount]->setFocus(Qt::TabFocusReason);
+    return true;
+  }
+  return false;
+}
+
+void frmmain::checkSpeech() {
+  if (!chkall_[4] || !speechCheck_ || speechChecked_) return;
+  speechChecked_ = true;
+  if (!speechCheck_())
+    chkall_[4]->setToolTip(QStringLiteral("이 컴퓨터에서 쓸 수 있는 음성 엔진을 찾지 못해 발음을 들려줄 수 없습니다.\n"
+                                          "speech-dispatcher나 flite를 설치하면 들을 수 있습니다."));
+}
+
 void frmmain::paintEvent(QPaintEvent *) {
   QPainter p(this);
   p.fillRect(rect(), artwork::colour::kPanel);
@@ -1079,8 +1125,19 @@ void frmmain::showEvent(QShowEvent *event) {
 }
 
 void frmmain::closeEvent(QCloseEvent *event) {
+  if (!closing_) {
+    closing_ = true;
+    // The options panel is saved as well, so a choice made and not yet used
+    // survives. A failure not told before is shown first; the program ends
+    // when that box is answered.
+    const quint64 raised = noticesRaised_;
+    if (!logic_->saveOnClose() && noticesRaised_ > raised) {
+      closeAfterNotices_ = true;
+      event->ignore();
+      return;
+    }
+  }
   // Closing the main window ends the program, with every other window.
-  closing_ = true;
   for (QPointer<QWidget> &w : windows_)
     if (w) w->close();
   event->accept();
@@ -1088,6 +1145,7 @@ void frmmain::closeEvent(QCloseEvent *event) {
 }
 
 bool frmmain::eventFilter(QObject *watched, QEvent *event) {
+  if (event->type() == QEvent::KeyPress && handleKey(watched, static_cast<QKeyEvent *>(event))) return true;
   if (event->type() == QEvent::MouseMove) {
     for (QWidget *panel : pictab_)
       if (watched == panel) logic_->hoverMenu(-1);

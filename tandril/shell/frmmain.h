@@ -26,6 +26,7 @@ class WordListModel;
 }  // namespace shell
 class QCheckBox;
 class QComboBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QListView;
@@ -55,6 +56,9 @@ class frmmain : public QWidget {
   void setStudyMedia(MediaFactory media) { media_ = std::move(media); }
   // Opens a file in the desktop's application for it (the detail file).
   void setUrlOpener(UrlOpener opener) { urlOpener_ = std::move(opener); }
+  // Tells whether a speech engine works; asked once, when the options panel
+  // is first shown, for the pronunciation option's tooltip.
+  void setSpeechCheck(std::function<bool()> available) { speechCheck_ = std::move(available); }
 
   // Start-up from reading the settings on; then the window shows and the
   // online services are due two seconds later.
@@ -113,6 +117,8 @@ class frmmain : public QWidget {
   void buildFrontPanel(QWidget *panel);
   void buildWebPanel(QWidget *panel);
   void connectOptions();
+  bool handleKey(QObject *watched, QKeyEvent *key);
+  void checkSpeech();
 
   void renderShell();
   void renderOptions();
@@ -139,6 +145,10 @@ class frmmain : public QWidget {
   std::array<QPointer<QWidget>, kStudyKinds> windows_;
   MediaFactory media_;
   UrlOpener urlOpener_;
+  std::function<bool()> speechCheck_;
+  bool speechChecked_ = false;
+  bool closeAfterNotices_ = false;
+  quint64 noticesRaised_ = 0;
   std::array<PanelContent, ShellLogic::kPanelCount> contentMakers_;
   std::array<QPointer<QWidget>, ShellLogic::kPanelCount> contents_;
   bool closing_ = false;

@@ -30,6 +30,14 @@ void applyLook(QApplication &app) {
   pal.setColor(QPalette::HighlightedText, Qt::white);
   pal.setColor(QPalette::ToolTipBase, QColor(0xff, 0xfd, 0xe8));
   pal.setColor(QPalette::ToolTipText, artwork::colour::kText);
+  // The colours above are set for every state; a disabled control must
+  // still look disabled (a greyed check box, caption and field).
+  const QColor greyText(0x9a, 0xa3, 0xa8);
+  for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+    pal.setColor(QPalette::Disabled, role, greyText);
+  pal.setColor(QPalette::Disabled, QPalette::Base, QColor(0xf0, 0xf2, 0xf3));
+  pal.setColor(QPalette::Disabled, QPalette::Button, QColor(0xf0, 0xf2, 0xf3));
+  pal.setColor(QPalette::Disabled, QPalette::Highlight, QColor(0xb8, 0xc4, 0xc8));
   app.setPalette(pal);
 }
 

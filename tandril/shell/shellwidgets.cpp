@@ -1,6 +1,10 @@
 #include "tandril/shell/shellwidgets.h"
 
 #include <QDragEnterEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
+
+#include <algorithm>
 #include <QHeaderView>
 #include <QMimeData>
 #include <QPainter>
@@ -67,6 +71,71 @@ void ClickLabel::leaveEvent(QEvent *event) {
   paintHover(false);
   Q_EMIT left();
   QLabel::leaveEvent(event);
+}
+
+void ClickLabel::setKeyboardUse(bool on) { setFocusPolicy(on ? Qt::StrongFocus : Qt::NoFocus); }
+
+void ClickLabel::keyPressEvent(QKeyEvent *event) {
+  if (focusPolicy() != Qt::NoFocus &&
+      (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space)) {
+    if (!keyboardFocus_) {
+      // The keyboard is in use now: show where it is.
+      keyboardFocus_ = true;
+      paintHover(true);
+      Q_EMIT hovered();
+      update();
+    }
+    event->accept();
+    Q_EMIT clicked();
+    return;
+  }
+  QLabel::keyPressEvent(event);
+}
+
+void ClickLabel::focusInEvent(QFocusEvent *event) {
+  // Shown only when the keyboard brought the focus, not for a click or the
+  // window becoming active.
+  keyboardFocus_ = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason ||
+                   event->reason() == Qt::ShortcutFocusReason;
+  if (keyboardFocus_) {
+    paintHover(true);
+    Q_EMIT hovered();
+  }
+  QLabel::focusInEvent(event);
+}
+
+void ClickLabel::focusOutEvent(QFocusEvent *event) {
+  if (keyboardFocus_ && !underMouse()) {
+    paintHover(false);
+    Q_EMIT left();
+  }
+  keyboardFocus_ = false;
+  QLabel::focusOutEvent(event);
+}
+
+void ClickLabel::paintEvent(QPaintEvent *event) {
+  QLabel::paintEvent(event);
+  if (!hasFocus() || !keyboardFocus_) return;
+  // A thin frame shows where the keyboard is, on any background.
+  QPainter p(this);
+  QPen pen(palette().color(foregroundRole()), 1, Qt::DotLine);
+  p.setPen(pen);
+  p.drawRect(rect().adjusted(3, 3, -4, -4));
+}
+
+QPoint placeBeside(const QRect &main, const QSize &window, const QRect &screen, int keepClear) {
+  constexpr int kGap = 8;
+  const QPoint right(main.right() + 1 + kGap, main.top());
+  if (!screen.isValid() || right.x() + window.width() - 1 <= screen.right()) return right;
+  const QPoint left(main.left() - kGap - window.width(), main.top());
+  if (left.x() >= screen.left()) return left;
+  // Over the panels: as far left as the menu allows, pushed back inside the
+  // screen only where the window is wider than the room right of the menu.
+  int x = main.left() + keepClear + kGap;
+  if (x + window.width() - 1 > screen.right()) x = std::max(screen.left(), screen.right() + 1 - window.width());
+  int y = main.top() + 40;
+  if (y + window.height() - 1 > screen.bottom()) y = std::max(screen.top(), screen.bottom() + 1 - window.height());
+  return {x, y};
 }
 
 void ElidedLabel::paintEvent(QPaintEvent *) {

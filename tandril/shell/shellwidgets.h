@@ -16,6 +16,9 @@ class ClickLabel : public QLabel {
   explicit ClickLabel(const QString &text = {}, QWidget *parent = nullptr);
   void setMovesWindow(bool moves) { movesWindow_ = moves; }
   void setHoverColours(const QColor &normal, const QColor &hover);
+  // Takes the focus by Tab and clicks on Enter or Space; the focus counts as
+  // the pointer being over it (hovered() and left()).
+  void setKeyboardUse(bool on);
 
  Q_SIGNALS:
   void clicked();
@@ -28,10 +31,15 @@ class ClickLabel : public QLabel {
   void mouseReleaseEvent(QMouseEvent *event) override;
   void enterEvent(QEnterEvent *event) override;
   void leaveEvent(QEvent *event) override;
+  void keyPressEvent(QKeyEvent *event) override;
+  void focusInEvent(QFocusEvent *event) override;
+  void focusOutEvent(QFocusEvent *event) override;
+  void paintEvent(QPaintEvent *event) override;
 
  private:
   void paintHover(bool hover);
   bool movesWindow_ = false;
+  bool keyboardFocus_ = false;  // the focus came by Tab (or a key was used since)
   bool dragging_ = false;
   bool pressed_ = false;
   QPoint grab_;
@@ -82,6 +90,11 @@ class MenuPicture : public QWidget {
   int image_ = 1;
   QList<QRect> entries_;
 };
+
+// Where a window opened beside the main window goes: to its right, else to
+// its left, else over the main window's panels but never over the first
+// keepClear pixels (the menu), all within the screen.
+QPoint placeBeside(const QRect &main, const QSize &window, const QRect &screen, int keepClear);
 
 // A list view for the opened files: accepts dropped files and reports a
 // right-button press on a row.

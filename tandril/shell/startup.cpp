@@ -17,7 +17,9 @@ TandrilStart::TandrilStart(const QString &documents, const QString &programFolde
 TandrilStart::~TandrilStart() = default;
 
 frmmain *TandrilStart::begin() {
-  if (!logic_->acquireInstance()) {
+  // A lock that cannot be taken at all is told over the main window and
+  // does not stop the program.
+  if (logic_->acquireInstance() == ShellLogic::Instance::Running) {
     // Also told on the terminal, for a start from a shell.
     std::fprintf(stderr, "tandril: %s\n", kAlreadyRunning.toLocal8Bit().constData());
     ui::message(nullptr, kAlreadyRunning, QStringLiteral("오류"), ui::Icon::Error, [this] { Q_EMIT ended(1); });
@@ -29,7 +31,11 @@ frmmain *TandrilStart::begin() {
         Q_EMIT ended(1);
         return;
       }
-      logic_->repairDetail();
+      QString error;
+      if (!logic_->repairDetail(&error)) {
+        ui::message(nullptr, error, QStringLiteral("오류"), ui::Icon::Error, [this] { Q_EMIT ended(1); });
+        return;
+      }
       ui::message(nullptr, kDetailRepaired, QStringLiteral("안내"), ui::Icon::Information,
                   [this] { Q_EMIT ended(1); });
     });

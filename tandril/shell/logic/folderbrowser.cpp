@@ -4,8 +4,10 @@
 #include <QFileInfo>
 
 const QString FolderBrowser::kUp = QStringLiteral("...");
+// ".ots" too: the native format, which the suite's own wizards save by default.
 const QStringList FolderBrowser::kFilePatterns = {QStringLiteral("*.txt"), QStringLiteral("*.qlpx"),
-                                                  QStringLiteral("*.ql5"), QStringLiteral("*.qll")};
+                                                  QStringLiteral("*.ql5"), QStringLiteral("*.qll"),
+                                                  QStringLiteral("*.ots")};
 
 namespace {
 constexpr QDir::SortFlags kSort = QDir::Name | QDir::IgnoreCase | QDir::LocaleAware;
@@ -51,5 +53,6 @@ void FolderBrowser::refill() {
   if (current_.isEmpty()) return;
   const QDir dir(current_);
   dirs_ << dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, kSort);
+  // Without QDir::System: FIFOs, sockets and devices are never listed.
   files_ = dir.entryList(kFilePatterns, QDir::Files, kSort);
 }

@@ -24,8 +24,15 @@ void RecentList::loadRecent() {
   std::reverse(rows_.begin(), rows_.end());
 }
 
-void RecentList::addRecent(const QString &source, const QDateTime &when) {
-  textfile::appendLines(file_, {stamp(when), source});
+bool RecentList::fitsOneLine(const QString &source) {
+  return !source.contains(u'\n') && !source.contains(u'\r');
+}
+
+bool RecentList::addRecent(const QString &source, const QDateTime &when, QString *error) {
+  if (!fitsOneLine(source)) return true;
+  // appendLines reads the file first and refuses one it cannot read, so an
+  // unreadable list is never replaced by the new pair alone.
+  return textfile::appendLines(file_, {stamp(when), source}, error);
 }
 
 void RecentList::clear() {

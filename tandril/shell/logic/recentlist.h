@@ -23,9 +23,13 @@ class RecentList {
   // Clears the rows and reads the file; a missing or unreadable file gives
   // an empty list.
   void loadRecent();
-  // Appends the time of the open and the source as two lines. Failures are
-  // silent: the list is a convenience and must never stop an open.
-  void addRecent(const QString &source, const QDateTime &when = QDateTime::currentDateTime());
+  // Appends the time of the open and the source as two lines; false with a
+  // reason when the file could not be written, which never stops an open.
+  // A file that exists but cannot be read is left as it is. A source holding
+  // a line break is kept out: it would shift every later pair of the file.
+  bool addRecent(const QString &source, const QDateTime &when = QDateTime::currentDateTime(),
+                 QString *error = nullptr);
+  static bool fitsOneLine(const QString &source);
   // Deletes the file and reloads the (now empty) list.
   void clear();
 

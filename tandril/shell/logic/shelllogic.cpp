@@ -4,6 +4,10 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QProcess>
+#include <QSysInfo>
+
+#include <csignal>
+#include <utility>
 
 #include "common/inifile.h"
 #include "common/textfile.h"
@@ -30,7 +34,9 @@ ShellLogic::ShellLogic(const QString &documents, const QString &programFolder, Q
       lablabel_(panelTitle(StartPanel)) {
   starter_ = [](const QString &program) { return QProcess::startDetached(program, {}); };
   connect(&workspace_, &Workspace::openFailed, this,
-          [this](const QString &text, const QString &title) { Q_EMIT notify(text, title, MessageIcon::Error); });
+          [this](const QString &text, const QString &title) { tell(text, title, MessageIcon::Error); });
+  connect(&settings_.writeFailures(), &WriteFailures::failed, this,
+          [this](const QString &text) { tell(text, kError, MessageIcon::Error); });
 }
 
 ShellLogic::~ShellLogic() = default;
@@ -41,19 +47,68 @@ QString ShellLogic::guideFile() const { return defaultNoteRoot() + QStringLitera
 
 // --- start-up
 
-bool ShellLogic::acquireInstance() {
+void ShellLogic::tell(const QString &text, const QString &title, MessageIcon icon) {
+  if (!started_) {
+    early_.append({text, title, icon});
+    return;
+  }
+  Q_EMIT notify(text, title, icon);
+}
+
+namespace {
+
+// Whether the process a lock file names is alive on this machine. A lock
+// that cannot be read or names no process counts as held.
+bool lockOwnerAlive(const QString &lockFile) {
+  QByteArray bytes;
+  if (!textfile::readBytes(lockFile, &bytes, nullptr, 4096)) return QFileInfo::exists(lockFile);
+  const QList<QByteArray> lines = bytes.split('\n');
+  bool ok = false;
+  const qint64 pid = lines.value(0).trimmed().toLongLong(&ok);
+  if (!ok || pid <= 0) return true;
+  const QByteArray host = lines.value(2).trimmed();
+  if (!host.isEmpty() && host != QSysInfo::machineHostName().toUtf8()) return true;
+  return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+}
+
+// Why nothing can be written into a folder, or empty when it can: a trial
+// write of a lock's size that is never committed.
+QString folderWriteProblem(const QString &folder) {
+  if (!QFileInfo(folder).isDir()) return textfile::reason::missing();
+  textfile::AtomicFile trial(folder + QStringLiteral("/tandril.lock"));
+  QString why;
+  const bool ok = trial.open(&why) && trial.write(QByteArray(256, ' '), &why);
+  trial.cancel();
+  return ok ? QString() : why;
+}
+
+}  // namespace
+
+ShellLogic::Instance ShellLogic::acquireInstance() {
   const QString folder = settings_.paths().folder;
   QDir().mkpath(folder);
-  lock_ = std::make_unique<QLockFile>(folder + QStringLiteral("/tandril.lock"));
+  const QString file = folder + QStringLiteral("/tandril.lock");
+  lock_ = std::make_unique<QLockFile>(file);
   // Held for the whole run: never stale by age, only when its process is gone.
   lock_->setStaleLockTime(0);
-  if (lock_->tryLock(0)) return true;
-  return lock_->error() != QLockFile::LockFailedError;
+  if (lock_->tryLock(0)) return Instance::Acquired;
+  // A lock left by a run that is gone which could not be taken over (Qt
+  // needs to write a file of its own for that) is no other run.
+  if (lock_->error() == QLockFile::LockFailedError && lockOwnerAlive(file)) return Instance::Running;
+  const QString problem = folderWriteProblem(folder);
+  if (lock_->error() == QLockFile::LockFailedError && problem.isEmpty()) return Instance::Running;
+  tell(QStringLiteral("사용자설정 폴더에 쓸 수 없어 실행 잠금을 만들지 못했습니다.\n") + folder +
+           QStringLiteral("\n(") + (problem.isEmpty() ? textfile::reason::unreadable() : problem) +
+           QStringLiteral(")\n설정과 기록이 저장되지 않을 수 있습니다."),
+       QStringLiteral("주의"), MessageIcon::Warning);
+  return Instance::Unavailable;
 }
 
 bool ShellLogic::loadDetail() { return settings_.loadOrCreateDetail(); }
 
 void ShellLogic::startUp(const QString &commandTail) {
+  started_ = true;
+  for (const Message &m : std::exchange(early_, {})) Q_EMIT notify(m.text, m.title, m.icon);
   settings_.LoadSetting();
   if (!settings_.settingsFileExists()) settings_.SetFirstSetting();
   Q_EMIT optionsChanged();
@@ -75,8 +130,11 @@ void ShellLogic::startUp(const QString &commandTail) {
     Q_EMIT notify(QStringLiteral("지정된 단어장 폴더가 없습니다. \n") + fallback +
                       QStringLiteral("\n로 단어장 폴더를 이동(생성)합니다."),
                   kInfo, MessageIcon::Information);
-    if (!QFileInfo::exists(fallback) && QDir().mkpath(fallback))
-      textfile::writeLines(guideFile(), {QStringLiteral("이 곳은 단어장폴더 입니다.")});
+    if (!QFileInfo::exists(fallback) && QDir().mkpath(fallback)) {
+      QString why;
+      settings_.writeFailures().note(
+          textfile::writeLines(guideFile(), {QStringLiteral("이 곳은 단어장폴더 입니다.")}, &why), guideFile(), why);
+    }
     v.NoteRoot = fallback;
   }
   folderView_ = true;
@@ -98,9 +156,8 @@ bool ShellLogic::getcmd(const QString &commandTail) {
 }
 
 QString ShellLogic::announcement() const {
-  const QString service =
-      ini::readKey(settings_.paths().settingsFile, QStringLiteral("Variable"), QStringLiteral("ServiceAddress"));
-  return service.trimmed().isEmpty() ? QString() : QStringLiteral("공지글을 열어오는 중입니다...");
+  // Read with the options: the start-up reads the settings file once.
+  return settings_.serviceAddress().trimmed().isEmpty() ? QString() : QStringLiteral("공지글을 열어오는 중입니다...");
 }
 
 void ShellLogic::startOnlineServices() {
@@ -164,7 +221,7 @@ void ShellLogic::showNetwork() {
 void ShellLogic::openFromDialog(const QString &path) {
   if (path.isEmpty()) return;
   workspace_.addRow(path, path, OpenedWordBook::FileIcon);
-  recent_.addRecent(path);
+  addRecent(path);
   workspace_.OpenWordBook();
   recent_.loadRecent();
   Q_EMIT recentChanged();
@@ -180,7 +237,10 @@ void ShellLogic::openFromFolder(int fileRow) {
 int ShellLogic::dropFiles(const QStringList &paths) {
   int added = 0;
   for (const QString &path : paths) {
-    if (path.isEmpty() || !QFileInfo(path).isFile()) continue;
+    // Folders are left out; anything else that is there becomes a row, and
+    // what cannot be read as a word book (a FIFO, a device) fails its open.
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.exists() || info.isDir()) continue;
     workspace_.addRow(path, path, OpenedWordBook::FileIcon);
     ++added;
   }
@@ -212,11 +272,16 @@ bool ShellLogic::openByAddress(const QString &answer) {
   if (answer.isEmpty()) return false;
   const QString source = isWebAddress(answer) ? answer : QStringLiteral("http://") + answer;
   workspace_.addRow(source, source, OpenedWordBook::AddressIcon);
-  recent_.addRecent(source);
+  addRecent(source);
   recent_.loadRecent();
   Q_EMIT recentChanged();
   workspace_.OpenWordBook();
   return true;
+}
+
+void ShellLogic::addRecent(const QString &source) {
+  QString why;
+  settings_.writeFailures().note(recent_.addRecent(source, QDateTime::currentDateTime(), &why), recent_.file(), why);
 }
 
 void ShellLogic::showFolderView(bool folders) {
@@ -249,6 +314,8 @@ void ShellLogic::applyOptions() {
   settings_.applyOptions();
   Q_EMIT optionsChanged();
 }
+
+bool ShellLogic::saveOnClose() { return settings_.applyOptions(); }
 
 void ShellLogic::resetOptions() {
   settings_.SetFirstSetting();

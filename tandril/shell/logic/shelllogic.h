@@ -50,14 +50,21 @@ class ShellLogic : public QObject {
 
   // --- start-up, in the order the program runs it
 
-  // Creates the user settings folder and takes the single-instance lock.
-  // False when another run holds it; a lock left by a crashed run is taken
-  // over, and a folder that cannot be written does not stop the program.
-  bool acquireInstance();
+  enum class Instance {
+    Acquired,     // this is the one run
+    Running,      // another run holds the lock
+    Unavailable,  // no lock could be taken (a full disk, a read-only folder): told, and the run goes on
+  };
+  // Creates the user settings folder and takes the single-instance lock. A
+  // lock left by a crashed run is taken over; where that is impossible for
+  // lack of space or rights, it is not another run: the learner is told
+  // what is wrong with the folder and the program goes on.
+  Instance acquireInstance();
   // Reads the detail file, writing its defaults when it is missing. False
   // when a present detail file is damaged.
   bool loadDetail();
-  void repairDetail() { settings_.writeDetailDefaults(); }
+  // Writes the default detail file; false with the message when it failed.
+  bool repairDetail(QString *error = nullptr) { return settings_.writeDetailDefaults(error); }
   // Settings, first-run defaults, the panel in front, the recent list, the
   // command line and the word-book folder with the folder browser.
   void startUp(const QString &commandTail);
@@ -114,6 +121,10 @@ class ShellLogic : public QObject {
 
   // Panel to values, checked and saved.
   void applyOptions();
+  // The options panel saved as the main window closes, so a choice not yet
+  // used survives. False when the save failed; the failure is told like
+  // every failed save, once per file.
+  bool saveOnClose();
   // The defaults button: the first-run options, applied and saved.
   void resetOptions();
   // The checks, the apply and the save before study button index opens its
@@ -127,6 +138,8 @@ class ShellLogic : public QObject {
   void setProcessStarter(ProcessStarter starter) { starter_ = std::move(starter); }
 
  Q_SIGNALS:
+  // Messages raised before startUp() come out at its start, when a window
+  // is there to show them.
   void notify(const QString &text, const QString &title, ShellLogic::MessageIcon icon);
   void shellChanged();     // panel in front, lablabel, navigation buttons, menu picture
   void optionsChanged();   // the options panel was set by the program
@@ -135,8 +148,17 @@ class ShellLogic : public QObject {
   void navigateNetwork(const QString &address);
 
  private:
+  void tell(const QString &text, const QString &title, MessageIcon icon);
+  void addRecent(const QString &source);
   void setPanel(int panel);
   int effectiveButtons() const;
+
+  struct Message {
+    QString text, title;
+    MessageIcon icon;
+  };
+  QList<Message> early_;  // raised before startUp()
+  bool started_ = false;
 
   QString documents_;
   QString programFolder_;
