@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -62,9 +64,11 @@ TEST_F(kimoWindow, SavesThroughTheDialogAndOnlyWhenAFileIsChosen) {
   QTemporaryDir dir;
   const QString path = dir.filePath("out.ots");
   QString pick;
+  QStringList folders;
   int asked = 0;
-  window.setSaveChooser([&](QWidget *, std::function<void(const QString &)> chosen) {
+  window.setSaveChooser([&](QWidget *, const QString &folder, std::function<void(const QString &)> chosen) {
     ++asked;
+    folders << folder;
     if (!pick.isEmpty()) chosen(pick);
   });
 
@@ -86,7 +90,49 @@ TEST_F(kimoWindow, SavesThroughTheDialogAndOnlyWhenAFileIsChosen) {
   click("Command2");
   const Shown failure = takeMessage(&window);
   EXPECT_EQ(failure.title, "오류");
-  EXPECT_EQ(failure.text, "저장에 실패하였습니다.");
+  EXPECT_EQ(failure.text, "파일을 저장하지 못했습니다.\n" + pick + "\n(폴더가 없습니다)");
+
+  // The first dialog opened in the documents folder (no word-book folder yet),
+  // the later ones where the last save went.
+  EXPECT_EQ(folders, (QStringList{home.documents(), home.documents(), dir.path()}));
+}
+
+// On a full disk and a read-only one the save says so with the file and the
+// reason; the old book stays byte for byte and the text stays in the editor.
+TEST_F(kimoWindow, AFailedSaveOnAFullOrReadOnlyDiskSaysWhyAndKeepsEverything) {
+  testsupport::SmallDisk disk;
+  if (!disk.mounted()) GTEST_SKIP() << disk.skipReason().toStdString();
+  const QString path = disk.filePath("book.ots");
+  const QByteArray old = testsupport::cp949("#author\r\n김\r\napple\r\n사과\r\n");
+  testsupport::writeBytes(path, old);
+  window.setSaveChooser([&](QWidget *, const QString &, std::function<void(const QString &)> chosen) { chosen(path); });
+  const QString text = QString("사과 apple\n").repeated(20000);
+  rtf->setPlainText(text);
+  disk.fill();
+  click("Command2");
+  Shown failure = takeMessage(&window);
+  EXPECT_EQ(failure.title, "오류");
+  EXPECT_EQ(failure.text, "파일을 저장하지 못했습니다.\n" + path + "\n(저장 공간이 부족합니다)");
+  EXPECT_EQ(testsupport::readBytes(path), old);
+  disk.unfill();
+  ASSERT_TRUE(disk.makeReadOnly());
+  click("Command2");
+  failure = takeMessage(&window);
+  EXPECT_EQ(failure.text, "파일을 저장하지 못했습니다.\n" + path + "\n(읽기 전용 위치입니다)");
+  EXPECT_EQ(testsupport::readBytes(path), old);
+  EXPECT_EQ(rtf->toPlainText(), text);
+}
+
+TEST(kimoWordBookFolder, TheMainProgramsFolderThenItsDefaultThenTheDocuments) {
+  testsupport::FakeHome home;
+  const QString docs = home.documents();
+  EXPECT_EQ(kimo::wordBookFolder(docs), docs);
+  QDir().mkpath(docs + "/오르반 탄드릴 단어장");
+  EXPECT_EQ(kimo::wordBookFolder(docs), docs + "/오르반 탄드릴 단어장");
+  QTemporaryDir mine;
+  testsupport::writeBytes(docs + "/오르반 탄드릴 사용자설정/qlpsetting.ini",
+                          testsupport::cp949("[Variable]\r\nNoteRoot=" + mine.path() + "\r\n"));
+  EXPECT_EQ(kimo::wordBookFolder(docs), mine.path());
 }
 
 TEST_F(kimoWindow, ExampleWindowShowsReplacesClosesAndEndsWithTheMainWindow) {
@@ -123,6 +169,8 @@ TEST_F(kimoWindow, ControlsCarryTheirCaptions) {
   EXPECT_EQ(child<QPushButton>(&window, "Command1")->text(), "변환 시작(&C)");
   EXPECT_EQ(child<QPushButton>(&window, "Command2")->text(), "단어장으로 저장");
   EXPECT_EQ(rtf->font().family(), "Tahoma");
+  // The save keeps what code page 949 cannot hold as UTF-8, and the label says so.
+  EXPECT_EQ(child<QLabel>(&window, "Label5")->text(), "ANSI(CP949)로 저장, CP949에 없는 글자가 있으면 UTF-8로 저장");
 }
 
 }  // namespace

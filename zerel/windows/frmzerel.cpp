@@ -21,7 +21,14 @@ using zerel::MessageIcon;
 
 namespace {
 
-ui::Icon boxIcon(MessageIcon icon) { return icon == MessageIcon::Error ? ui::Icon::Error : ui::Icon::Information; }
+ui::Icon boxIcon(MessageIcon icon) {
+  switch (icon) {
+    case MessageIcon::Error: return ui::Icon::Error;
+    case MessageIcon::Warning: return ui::Icon::Warning;
+    case MessageIcon::Information: break;
+  }
+  return ui::Icon::Information;
+}
 
 template <class T>
 T *named(T *widget, const char *name) {
@@ -50,6 +57,10 @@ frmzerel::frmzerel(zerel::WizardKind kind, int number, const QString &editPath, 
   lv->setEditTriggers(QAbstractItemView::NoEditTriggers);
   lv->setAlternatingRowColors(true);
   lv->setWordWrap(false);
+  // The media column shows file names; a long one keeps its start and its extension.
+  lv->setTextElideMode(Qt::ElideMiddle);
+  // The last column shown takes what the others leave, so the grid is filled.
+  lv->horizontalHeader()->setStretchLastSection(true);
   lv->verticalHeader()->setDefaultSectionSize(lv->fontMetrics().height() + 6);
   lv->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   lv->horizontalHeader()->setHighlightSections(false);
@@ -165,6 +176,10 @@ frmzerel::frmzerel(zerel::WizardKind kind, int number, const QString &editPath, 
           [this](const QString &text, const QString &title, MessageIcon icon) {
             ui::ask(this, text, title, boxIcon(icon), [this](bool yes) { logic_.overwriteAnswered(yes); });
           });
+  connect(&logic_, &zerel::WizardLogic::askWriteBack, this,
+          [this](const QString &text, const QString &title, MessageIcon icon) {
+            ui::ask(this, text, title, boxIcon(icon), [this](bool yes) { logic_.writeBackAnswered(yes); });
+          });
   connect(&logic_, &zerel::WizardLogic::wantSavePath, this,
           [this](const QString &folder, const QString &title, const QString &filter) {
             chooseSavePath(folder, title, filter);
@@ -180,18 +195,10 @@ void frmzerel::start() { logic_.start(); }
 // The save dialog leaves the overwrite question to the wizard, which asks it
 // in its own words (and not at all when editing).
 void frmzerel::chooseSavePath(const QString &folder, const QString &title, const QString &filter) {
-  auto *dialog = new QFileDialog(this, title, folder, ui::qtFilter(filter));
-  dialog->setObjectName(QStringLiteral("comdlg"));
-  dialog->setAttribute(Qt::WA_DeleteOnClose);
-  dialog->setWindowModality(Qt::WindowModal);
-  dialog->setAcceptMode(QFileDialog::AcceptSave);
-  dialog->setFileMode(QFileDialog::AnyFile);
-  dialog->setOption(QFileDialog::DontConfirmOverwrite);
-  connect(dialog, &QFileDialog::finished, this, [this, dialog](int result) {
-    const QStringList files = dialog->selectedFiles();
-    if (result == QDialog::Accepted && !files.isEmpty()) logic_.savePathChosen(files.first());
-  });
-  dialog->open();
+  ui::chooseSaveFile(this, title, filter, [this](const QString &path) { logic_.savePathChosen(path); }, folder);
+  const QList<QFileDialog *> dialogs = findChildren<QFileDialog *>(QStringLiteral("suiteFileDialog"),
+                                                                  Qt::FindDirectChildrenOnly);
+  if (!dialogs.isEmpty()) dialogs.last()->setOption(QFileDialog::DontConfirmOverwrite);
 }
 
 int frmzerel::selectedRow() const {
