@@ -57,15 +57,33 @@ QTreeView *makeList(QWidget *parent, const char *name, FolderListModel *model) {
 }
 
 // Enter and Return act on a list's current row as a double click does.
-template <class Act>
-void onActivate(QTreeView *view, Act act) {
-  QObject::connect(view, &QTreeView::doubleClicked, view, act);
-  for (const int key : {Qt::Key_Return, Qt::Key_Enter}) {
-    auto *enter = new QShortcut(QKeySequence(key), view, nullptr, nullptr, Qt::WidgetShortcut);
-    QObject::connect(enter, &QShortcut::activated, view, [view, act] {
-      if (view->currentIndex().isValid()) act(view->currentIndex());
-    });
+class EnterActivates : public QObject {
+ public:
+  EnterActivates(QTreeView *view, std::function<void(const QModelIndex &)> act)
+      : QObject(view), view_(view), act_(std::move(act)) {
+    view->installEventFilter(this);
   }
+
+ protected:
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    if (watched == view_ && event->type() == QEvent::KeyPress) {
+      const int key = static_cast<QKeyEvent *>(event)->key();
+      if ((key == Qt::Key_Return || key == Qt::Key_Enter) && view_->currentIndex().isValid()) {
+        act_(view_->currentIndex());
+        return true;
+      }
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  QTreeView *view_;
+  std::function<void(const QModelIndex &)> act_;
+};
+
+void onActivate(QTreeView *view, const std::function<void(const QModelIndex &)> &act) {
+  QObject::connect(view, &QTreeView::doubleClicked, view, act);
+  new EnterActivates(view, act);
 }
 
 ui::Icon boxIcon(zerel::MessageIcon icon) {
