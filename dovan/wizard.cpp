@@ -1,5 +1,6 @@
 #include "dovan/wizard.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include "common/inifile.h"
@@ -21,7 +22,8 @@ QString wordBookFolder(const QString &documents) {
   const QString noteRoot = ini::Snapshot::load(settings).value(QStringLiteral("Variable"), QStringLiteral("NoteRoot"));
   if (!noteRoot.isEmpty() && QFileInfo(noteRoot).isDir()) return noteRoot;
   const QString fallback = documents + QStringLiteral("/오르반 탄드릴 단어장");
-  return QFileInfo(fallback).isDir() ? fallback : documents;
+  if (QFileInfo(fallback).isDir()) return fallback;
+  return QFileInfo(documents).isDir() ? documents : QDir::homePath();
 }
 
 bool AddDivideWizard::combine(QString *error) const { return mergeWordBooks(sources_, outputPath_, error); }

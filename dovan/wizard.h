@@ -11,7 +11,7 @@ namespace dovan {
 
 // Where the file dialogs start before one was used: the main program's
 // word-book folder (its NoteRoot setting, else its default folder) when it
-// exists, else the documents folder.
+// exists, else the documents folder, else the home folder.
 QString wordBookFolder(const QString &documents);
 
 class AddDivideWizard {

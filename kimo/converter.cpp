@@ -1,5 +1,6 @@
 #include "kimo/converter.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include "common/inifile.h"
@@ -145,9 +146,9 @@ bool SmartConverter::save(const QString &path, const QString &workText, const QD
 QString wordBookFolder(const QString &documents) {
   const QString settings = documents + QStringLiteral("/오르반 탄드릴 사용자설정/qlpsetting.ini");
   for (const QString &folder : {ini::Snapshot::load(settings).value(QStringLiteral("Variable"), QStringLiteral("NoteRoot")),
-                                documents + QStringLiteral("/오르반 탄드릴 단어장")})
+                                documents + QStringLiteral("/오르반 탄드릴 단어장"), documents})
     if (!folder.isEmpty() && QFileInfo(folder).isDir()) return folder;
-  return documents;
+  return QDir::homePath();
 }
 
 QString SmartConverter::warningText() {

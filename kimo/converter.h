@@ -36,7 +36,7 @@ QStringList wordBookLines(const QString &workText, const QString &dateText);
 
 // Where the save dialog starts before anything was saved: the main
 // program's word-book folder (its NoteRoot setting, else its default folder)
-// when it exists, else the documents folder.
+// when it exists, else the documents folder, else the home folder.
 QString wordBookFolder(const QString &documents);
 
 // Today's date as the system writes it in short form.

@@ -127,6 +127,8 @@ TEST(kimoWordBookFolder, TheMainProgramsFolderThenItsDefaultThenTheDocuments) {
   testsupport::FakeHome home;
   const QString docs = home.documents();
   EXPECT_EQ(kimo::wordBookFolder(docs), docs);
+  QDir(docs).removeRecursively();
+  EXPECT_EQ(kimo::wordBookFolder(docs), QDir::homePath()) << "a fresh home may have no documents folder";
   QDir().mkpath(docs + "/오르반 탄드릴 단어장");
   EXPECT_EQ(kimo::wordBookFolder(docs), docs + "/오르반 탄드릴 단어장");
   QTemporaryDir mine;

@@ -320,6 +320,24 @@ TEST_F(zerelWizardWindow, TheMediaColumnShowsTheFileNameAndTheColumnsFillTheGrid
   }
 }
 
+// A new wizard takes the keys in its word field; a button that appears after
+// the first save ("원본 보기") grows the child window instead of squeezing the row.
+TEST_F(zerelWizardWindow, ANewWizardTakesTheKeysAndItsButtonsKeepTheirRoom) {
+  frmzerel *wizard = window->openWizard(WizardKind::Multimedia);
+  takeMessage();
+  EXPECT_EQ(wizard->focusWidget(), child<QLineEdit>(wizard, "Text1"));
+  addRow(wizard, "apple", QStringLiteral("사과"));
+  child<QPushButton>(wizard, "Command2")->click();
+  chooseFile(root() + "/a.ots");
+  EXPECT_EQ(takeMessage(), QStringLiteral("완료되었습니다!"));
+  QCoreApplication::processEvents();
+  auto *attach = child<QPushButton>(wizard, "Command7");
+  auto *source = child<QPushButton>(wizard, "Command1");
+  ASSERT_TRUE(source->isVisible());
+  EXPECT_LE(attach->geometry().right(), source->geometry().left() - 2);
+  EXPECT_GE(attach->width(), attach->minimumWidth());
+}
+
 // In the window too: "수정" on a book read only up to an empty line asks
 // first, and No leaves the file as it was.
 TEST_F(zerelWizardWindow, WritingBackAPartlyReadBookAsksFirst) {

@@ -177,8 +177,11 @@ TEST_F(zerelWizardTest, AttachingMediaNeedsASelectedRow) {
   EXPECT_EQ(messages[0].text, QStringLiteral("멀티미디어 파일을 여는데 오류가 발생하였습니다.\r\n"
                                              "멀티미디어와 연결할 단어가 선택되었는지 확인해 주세요."));
   EXPECT_EQ(messages[0].icon, MessageIcon::Error);
+  // The media dialog starts at home, then where the last attached file was.
+  EXPECT_EQ(w.mediaFolder(), QDir::homePath());
   w.attachMediaChosen(1, "/p/a.jpg");
   EXPECT_EQ(w.rows()->row(1).media, "/p/a.jpg");
+  EXPECT_EQ(w.mediaFolder(), "/p");
 }
 
 TEST_F(zerelWizardTest, AnEmptyGridIsNotSaved) {

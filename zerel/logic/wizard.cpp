@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLocale>
@@ -171,8 +172,12 @@ void WizardLogic::removeAllAnswered(bool yes) {
   emit status(QStringLiteral("모든 내용이 제거되었습니다."));
 }
 
+QString WizardLogic::mediaFolder() const { return lastMediaFolder_.isEmpty() ? QDir::homePath() : lastMediaFolder_; }
+
 void WizardLogic::attachMediaChosen(int selected, const QString &path) {
-  if (!rows_.setMedia(selected, path))
+  if (rows_.setMedia(selected, path))
+    lastMediaFolder_ = QFileInfo(path).absolutePath();
+  else
     emit message(QStringLiteral("멀티미디어 파일을 여는데 오류가 발생하였습니다.") + kCrLf +
                      QStringLiteral("멀티미디어와 연결할 단어가 선택되었는지 확인해 주세요."),
                  QStringLiteral("오류"), MessageIcon::Error);

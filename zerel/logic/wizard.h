@@ -91,6 +91,9 @@ class WizardLogic : public QObject {
 
   // "선택 멀티미디어 첨부(&M)" after a file was chosen.
   void attachMediaChosen(int selected, const QString &path);
+  // Where the media dialog starts: the folder of the last file attached here,
+  // else the home folder.
+  QString mediaFolder() const;
 
   // "원본 보기": the opener shows a file in the desktop's text editor.
   void setEditorOpener(std::function<bool(const QString &path)> opener) { opener_ = std::move(opener); }
@@ -172,6 +175,7 @@ class WizardLogic : public QObject {
   QList<CopyFailure> copyFailures_;
   QString copySource_, copyDestination_;  // the copy in progress
   QString lastSaveFolder_;                // where the last save of this window went
+  QString lastMediaFolder_;               // where the last attached media file was
   LoadedBook::Gap gap_;                   // what an edit did not read of its book
   QList<CopyRow> copyRows_;  // the rows as they were written
   MediaCopy copy_;

@@ -190,7 +190,11 @@ frmzerel::frmzerel(zerel::WizardKind kind, int number, const QString &editPath, 
   resize(660, 520);
 }
 
-void frmzerel::start() { logic_.start(); }
+// The word field takes the keys at once, so a new book can be typed right away.
+void frmzerel::start() {
+  Text1->setFocus();
+  logic_.start();
+}
 
 // The save dialog leaves the overwrite question to the wizard, which asks it
 // in its own words (and not at all when editing).
@@ -218,8 +222,18 @@ void frmzerel::render() {
   Command6->setEnabled(logic_.removeEnabled());
   Command7->setEnabled(logic_.removeEnabled());
   pbar->setVisible(logic_.progressShown());
+  fitButtons();
   pbar->setMaximum(qMax(1, logic_.progressMaximum()));
   pbar->setValue(qMin(logic_.progressValue(), pbar->maximum()));
+}
+
+// A button shown later ("원본 보기" after the first save) must not squeeze the
+// row below its captions: the child window grows to what the row needs.
+void frmzerel::fitButtons() {
+  QWidget *frame = parentWidget();
+  if (!frame || !isVisible()) return;
+  const int need = frame->minimumSizeHint().width();
+  if (frame->width() < need) frame->resize(need, frame->height());
 }
 
 void frmzerel::fillFields() {
@@ -287,5 +301,6 @@ void frmzerel::Command6_Click() { logic_.removeSelected(selectedRow()); }
 
 void frmzerel::Command7_Click() {
   ui::chooseOpenFile(this, QStringLiteral("멀티미디어 열기"), QStringLiteral("모든 지원 가능한 멀티미디어 파일(*.*)|*.*"),
-                     [this](const QString &path) { logic_.attachMediaChosen(selectedRow(), path); });
+                     [this](const QString &path) { logic_.attachMediaChosen(selectedRow(), path); },
+                     logic_.mediaFolder());
 }
