@@ -131,6 +131,11 @@ frmmain::frmmain(QWidget *parent) : QWidget(parent) {
   layout->addWidget(Label3_);
   layout->addLayout(actions);
 
+  // Tab walks the window as it reads.
+  const QList<QWidget *> order = {rtf_,    opt_[0], cmd_[0], opt_[1],   cmd_[1],  tsep_,
+                                  Check1_, cmd_[3], Command1_, Command2_};
+  for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+
   example_ = new frmexample(this);
 
   chooseSave_ = [](QWidget *parent, const QString &folder, std::function<void(const QString &)> chosen) {

@@ -79,6 +79,10 @@ TEST_F(dovanDivision, CancelledOrUnreadableReadLeavesAnEmptyList) {
 TEST_F(dovanDivision, WhatIsNotAWordBookIsRefusedWithTheFileAndTheReason) {
   const QString fifo = dir.filePath("pipe.ots");
   ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  const QString huge = dir.filePath("huge.ots");  // sparse: no disk space is used
+  QFile hugeFile(huge);
+  ASSERT_TRUE(hugeFile.open(QIODevice::WriteOnly) && hugeFile.resize(65 * 1024 * 1024));
+  hugeFile.close();
   struct Case {
     QString path, reason;
   };
@@ -86,6 +90,7 @@ TEST_F(dovanDivision, WhatIsNotAWordBookIsRefusedWithTheFileAndTheReason) {
       {fifo, QStringLiteral("일반 파일이 아닙니다")},
       {QStringLiteral("/dev/zero"), QStringLiteral("일반 파일이 아닙니다")},
       {dir.path(), QStringLiteral("일반 파일이 아닙니다")},
+      {huge, QStringLiteral("파일이 너무 큽니다")},
       {file("binary.ots", QString(QChar(0)) + "abc"), QStringLiteral("텍스트 파일이 아닙니다")},
       {dir.filePath("missing.ots"), QStringLiteral("파일이 없습니다")},
   };

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -121,6 +122,28 @@ TEST_F(kimoWindow, AFailedSaveOnAFullOrReadOnlyDiskSaysWhyAndKeepsEverything) {
   EXPECT_EQ(failure.text, "파일을 저장하지 못했습니다.\n" + path + "\n(읽기 전용 위치입니다)");
   EXPECT_EQ(testsupport::readBytes(path), old);
   EXPECT_EQ(rtf->toPlainText(), text);
+}
+
+// The window's own save dialog: a name typed without an extension is saved
+// as ".ots"; Tab walks the window as it reads.
+TEST_F(kimoWindow, TheRealSaveDialogAddsTheExtensionAndTabFollowsTheLayout) {
+  QTemporaryDir dir;
+  rtf->setPlainText("apple\n사과");
+  click("Command2");
+  auto *dialog = window.findChild<QFileDialog *>("suiteFileDialog");
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->directory().absolutePath(), home.documents());
+  dialog->setDirectory(dir.path());
+  dialog->selectFile("fruit");
+  static_cast<QDialog *>(dialog)->accept();
+  EXPECT_TRUE(QFile::exists(dir.filePath("fruit.ots")));
+
+  QStringList walk;
+  QWidget *w = rtf;
+  while ((w = w->nextInFocusChain()) != rtf && walk.size() < 9)
+    if (w->focusPolicy() & Qt::TabFocus) walk << w->objectName();
+  EXPECT_EQ(walk, (QStringList{"opt(0)", "cmd(0)", "opt(1)", "cmd(1)", "tsep", "Check1", "cmd(3)", "Command1",
+                               "Command2"}));
 }
 
 TEST(kimoWordBookFolder, TheMainProgramsFolderThenItsDefaultThenTheDocuments) {

@@ -338,6 +338,23 @@ TEST_F(zerelWizardWindow, ANewWizardTakesTheKeysAndItsButtonsKeepTheirRoom) {
   EXPECT_GE(attach->width(), attach->minimumWidth());
 }
 
+// The names of the widgets Tab reaches from the given one, in order.
+QStringList tabWalk(QWidget *from, int steps) {
+  QStringList names;
+  QWidget *w = from;
+  while (names.size() < steps && (w = w->nextInFocusChain()) != from)
+    if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(from->window())) names << w->objectName();
+  return names;
+}
+
+TEST_F(zerelWizardWindow, TabWalksTheWizardInReadingOrder) {
+  frmzerel *wizard = window->openWizard(WizardKind::Multimedia);
+  takeMessage();
+  EXPECT_EQ(tabWalk(child<QLineEdit>(wizard, "Text1"), 10),
+            (QStringList{"Text2", "Text4", "Text5", "Text6", "Check1", "Command3", "Command6", "Command5", "Command7",
+                         "Command2"}));
+}
+
 // In the window too: "수정" on a book read only up to an empty line asks
 // first, and No leaves the file as it was.
 TEST_F(zerelWizardWindow, WritingBackAPartlyReadBookAsksFirst) {

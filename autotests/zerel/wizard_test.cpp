@@ -266,6 +266,9 @@ TEST_F(zerelWizardTest, AnEmptyLineOrAMissingFileStopsTheReadingWithItsMessage) 
   writeBytes(path("b.ots"), "a\r\n1\r\n\r\nb\r\n2\r\n");
   writeBytes(path("binary.ots"), QByteArray("a\0b\r\n", 5));
   ASSERT_TRUE(makeFifo(path("pipe.ots")));
+  QFile huge(path("huge.ots"));  // sparse: no disk space is used
+  ASSERT_TRUE(huge.open(QIODevice::WriteOnly) && huge.resize(65 * 1024 * 1024));
+  huge.close();
   const QString kStop = QStringLiteral("파일이 손상되었거나 존재하지 않습니다.");
   struct Case {
     QString file, message;
@@ -279,6 +282,7 @@ TEST_F(zerelWizardTest, AnEmptyLineOrAMissingFileStopsTheReadingWithItsMessage) 
       {"/dev/zero", kStop + QStringLiteral("\n/dev/zero\n(일반 파일이 아닙니다)"), 0},
       {dir.path(), kStop + "\n" + dir.path() + QStringLiteral("\n(일반 파일이 아닙니다)"), 0},
       {path("binary.ots"), kStop + "\n" + path("binary.ots") + QStringLiteral("\n(텍스트 파일이 아닙니다)"), 0},
+      {path("huge.ots"), kStop + "\n" + path("huge.ots") + QStringLiteral("\n(파일이 너무 큽니다)"), 0},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.file.toStdString());

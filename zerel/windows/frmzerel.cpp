@@ -140,6 +140,11 @@ frmzerel::frmzerel(zerel::WizardKind kind, int number, const QString &editPath, 
   layout->addWidget(Picture2);
   layout->addWidget(Picture3);
 
+  // Tab walks the window as it reads: grid, entry fields, header, then the buttons left to right.
+  const QList<QWidget *> order = {lv,       Text1,    Text2,    Text4,    Text5,    Text6,    Check1,
+                                  Command3, Command6, Command5, Command7, Command1, Command4, Command2};
+  for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+
   Text4->setText(logic_.fields().author);
   Text5->setText(logic_.fields().date);
   Text6->setText(logic_.fields().comment);
