@@ -218,6 +218,7 @@ int frmzerel::selectedRow() const {
 void frmzerel::render() {
   setWindowTitle(logic_.caption());
   labtitle->setText(logic_.title());
+  const bool sourceAppears = Command1->isHidden() && logic_.sourceShown();
   Command1->setVisible(logic_.sourceShown());
   Command4->setVisible(logic_.tandrilShown());
   Command2->setText(logic_.saveCaption());
@@ -227,7 +228,7 @@ void frmzerel::render() {
   Command6->setEnabled(logic_.removeEnabled());
   Command7->setEnabled(logic_.removeEnabled());
   pbar->setVisible(logic_.progressShown());
-  fitButtons();
+  if (sourceAppears) fitButtons();
   pbar->setMaximum(qMax(1, logic_.progressMaximum()));
   pbar->setValue(qMin(logic_.progressValue(), pbar->maximum()));
 }
