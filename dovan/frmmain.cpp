@@ -1,6 +1,6 @@
 #include "dovan/frmmain.h"
 
-#include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -31,25 +32,15 @@ QPushButton *makeButton(QWidget *parent, const char *name, const QString &text) 
   return button;
 }
 
-// An open dialog that also reports a cancel, as done("").
-void openDialog(QWidget *parent, const QString &title, const QString &filter,
+// The suite's dialogs, reporting a cancel as done("").
+void openDialog(QWidget *parent, const QString &title, const QString &filter, const QString &folder,
                 std::function<void(const QString &)> done) {
-  auto *dialog = new QFileDialog(parent, title, QString(), ui::qtFilter(filter));
-  dialog->setAttribute(Qt::WA_DeleteOnClose);
-  dialog->setObjectName(QStringLiteral("suiteFileDialog"));
-  dialog->setWindowModality(Qt::WindowModal);
-  dialog->setAcceptMode(QFileDialog::AcceptOpen);
-  dialog->setFileMode(QFileDialog::ExistingFile);
-  QObject::connect(dialog, &QFileDialog::finished, dialog, [dialog, done = std::move(done)](int result) {
-    const QStringList files = dialog->selectedFiles();
-    done(result == QDialog::Accepted && !files.isEmpty() ? files.first() : QString());
-  });
-  dialog->open();
+  ui::chooseOpenFile(parent, title, filter, done, folder, [done] { done(QString()); });
 }
 
-void saveDialog(QWidget *parent, const QString &title, const QString &filter,
+void saveDialog(QWidget *parent, const QString &title, const QString &filter, const QString &folder,
                 std::function<void(const QString &)> done) {
-  ui::chooseSaveFile(parent, title, filter, done, {}, [done] { done(QString()); });
+  ui::chooseSaveFile(parent, title, filter, done, folder, [done] { done(QString()); });
 }
 
 }  // namespace
@@ -155,13 +146,28 @@ void frmmain::setFileChoosers(FileChooser open, FileChooser save) {
   chooseSave_ = std::move(save);
 }
 
+QString frmmain::startFolder() const {
+  if (!lastFolder_.isEmpty()) return lastFolder_;
+  return wordBookFolder(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+}
+
+void frmmain::remember(const QString &path) {
+  if (!path.isEmpty()) lastFolder_ = QFileInfo(path).absolutePath();
+}
+
+// The program's one failure message, followed by what failed and why.
+void frmmain::showError(const QString &what) {
+  ui::message(this, QStringLiteral("오류가 발생하였습니다.\n") + what, QStringLiteral("오류"), ui::Icon::Error);
+}
+
 void frmmain::refreshSources() {
   lst_->clear();
   lst_->addItems(logic_.sources());
 }
 
 void frmmain::add() {
-  chooseOpen_(this, kOpenTitle, QStringLiteral("모든 파일(*.*)|*"), [this](const QString &path) {
+  chooseOpen_(this, kOpenTitle, QStringLiteral("모든 파일(*.*)|*"), startFolder(), [this](const QString &path) {
+    remember(path);
     logic_.addSource(path);
     refreshSources();
   });
@@ -175,22 +181,30 @@ void frmmain::removeSource() {
 }
 
 void frmmain::browseOutput() {
-  chooseSave_(this, kSaveTitle, kBookFilter, [this](const QString &path) { txtPath_->setText(path); });
+  chooseSave_(this, kSaveTitle, kBookFilter, startFolder(), [this](const QString &path) {
+    remember(path);
+    txtPath_->setText(path);
+  });
 }
 
 void frmmain::combine() {
-  // The program ends after a merge, whatever its outcome.
-  auto end = [this] { close(); };
-  if (logic_.combine())
-    ui::message(this, QStringLiteral("저장되었습니다."), QStringLiteral("완료"), ui::Icon::Information, end);
+  // A merge that worked ends the program; one that failed keeps the list, so
+  // the learner can pick another output or fix a source and merge again.
+  QString error;
+  if (logic_.combine(&error))
+    ui::message(this, QStringLiteral("저장되었습니다."), QStringLiteral("완료"), ui::Icon::Information,
+                [this] { close(); });
   else
-    ui::message(this, QStringLiteral("오류가 발생하였습니다."), QStringLiteral("오류"), ui::Icon::Error, end);
+    showError(error);
 }
 
 void frmmain::browseDivision() {
-  chooseOpen_(this, kOpenTitle, kBookFilter, [this](const QString &path) {
-    logic_.readForDivision(path);
+  chooseOpen_(this, kOpenTitle, kBookFilter, startFolder(), [this](const QString &path) {
+    remember(path);
+    QString error;
+    const bool read = logic_.readForDivision(path, &error);
     txtdPath_->setText(logic_.divisionPath());
+    if (!read) showError(error);
   });
 }
 
@@ -201,15 +215,17 @@ RowMarks frmmain::selectedRows() const {
 void frmmain::removeRows() { logic_.removeSelected(selectedRows()); }
 
 void frmmain::saveRows() {
-  chooseSave_(this, kSaveTitle, kBookFilter, [this, marks = selectedRows()](const QString &path) {
+  chooseSave_(this, kSaveTitle, kBookFilter, startFolder(), [this, marks = selectedRows()](const QString &path) {
     if (path.isEmpty()) {
       ui::message(this, QStringLiteral("잘못되었습니다"), QStringLiteral("오류"), ui::Icon::Error);
       return;
     }
-    if (logic_.saveSelected(path, marks))
+    remember(path);
+    QString error;
+    if (logic_.saveSelected(path, marks, &error))
       ui::message(this, QStringLiteral("저장되었습니다"), QStringLiteral("저장"), ui::Icon::Information);
     else
-      ui::message(this, QStringLiteral("오류가 발생하였습니다."), QStringLiteral("오류"), ui::Icon::Error);
+      showError(error);
   });
 }
 

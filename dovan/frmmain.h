@@ -20,10 +20,10 @@ namespace dovan {
 class frmmain : public QWidget {
   Q_OBJECT
  public:
-  // Shows a file dialog; done(path) afterwards, with an empty path when it
-  // was cancelled.
+  // Shows a file dialog starting in folder; done(path) afterwards, with an
+  // empty path when it was cancelled.
   using FileChooser = std::function<void(QWidget *parent, const QString &title, const QString &filter,
-                                         std::function<void(const QString &path)> done)>;
+                                         const QString &folder, std::function<void(const QString &path)> done)>;
 
   explicit frmmain(QWidget *parent = nullptr);
 
@@ -41,9 +41,14 @@ class frmmain : public QWidget {
   void saveRows();
   void refreshSources();
   RowMarks selectedRows() const;
+  // The folder a dialog starts in; remember() keeps the folder of a chosen path.
+  QString startFolder() const;
+  void remember(const QString &path);
+  void showError(const QString &what);
 
   AddDivideWizard logic_;
   FileChooser chooseOpen_, chooseSave_;
+  QString lastFolder_;
 
   QGroupBox *Frame1_, *Frame2_;
   QListWidget *lst_;

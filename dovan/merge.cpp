@@ -8,7 +8,11 @@ Collected collectMergeLines(const QStringList &sources) {
   Collected collected;
   for (const QString &source : sources) {
     const textfile::ReadResult read = textfile::readLines(source);
-    if (!read.ok) return collected;
+    if (!read.ok) {
+      collected.failedSource = source;
+      collected.reason = read.error;
+      return collected;
+    }
     for (const QString &line : read.lines) {
       if (line.startsWith(u'!') || line.startsWith(QLatin1String("//"))) continue;
       collected.lines.append(line);
@@ -18,11 +22,19 @@ Collected collectMergeLines(const QStringList &sources) {
   return collected;
 }
 
-bool mergeWordBooks(const QStringList &sources, const QString &output) {
-  if (output.isEmpty()) return false;
+bool mergeWordBooks(const QStringList &sources, const QString &output, QString *error) {
+  auto fail = [error](const QString &text) {
+    if (error) *error = text;
+    return false;
+  };
+  if (output.isEmpty()) return fail(QStringLiteral("저장할 파일이 정해지지 않았습니다."));
   const Collected collected = collectMergeLines(sources);
-  if (!collected.ok || collected.lines.isEmpty()) return false;
-  return textfile::writeLines(output, collected.lines);
+  if (!collected.ok) return fail(textfile::describeFailure(false, collected.failedSource, collected.reason));
+  if (collected.lines.isEmpty()) return fail(QStringLiteral("합칠 단어장에 옮길 줄이 하나도 없습니다."));
+  QString reason;
+  if (!textfile::writeLines(output, collected.lines, &reason))
+    return fail(textfile::describeFailure(true, output, reason));
+  return true;
 }
 
 }  // namespace dovan

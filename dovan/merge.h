@@ -9,6 +9,7 @@ namespace dovan {
 
 struct Collected {
   bool ok = false;  // false: a source could not be read
+  QString failedSource, reason;  // which one, and why
   QStringList lines;
 };
 
@@ -18,7 +19,8 @@ Collected collectMergeLines(const QStringList &sources);
 
 // Reads every source before touching the output, so the output may be one of
 // the sources. Fails, leaving the output as it was, when a source cannot be
-// read, no line is left to copy, or the output cannot be written.
-bool mergeWordBooks(const QStringList &sources, const QString &output);
+// read, no line is left to copy, or the output cannot be written; error then
+// receives what failed: the file and the reason.
+bool mergeWordBooks(const QStringList &sources, const QString &output, QString *error = nullptr);
 
 }  // namespace dovan

@@ -9,6 +9,11 @@
 
 namespace dovan {
 
+// Where the file dialogs start before one was used: the main program's
+// word-book folder (its NoteRoot setting, else its default folder) when it
+// exists, else the documents folder, else the home folder.
+QString wordBookFolder(const QString &documents);
+
 class AddDivideWizard {
  public:
   // Merge: the source list (duplicates allowed) and the output path.
@@ -18,18 +23,21 @@ class AddDivideWizard {
   const QString &outputPath() const { return outputPath_; }
   void setOutputPath(const QString &path) { outputPath_ = path; }
   bool canCombine() const { return !outputPath_.isEmpty(); }
-  bool combine() const;
+  // false, with what failed (the file and the reason), when the merge failed.
+  bool combine(QString *error = nullptr) const;
 
   // Divide: the file last read and its rows.
   const QString &divisionPath() const { return divisionPath_; }
   DivisionModel *divisionList() { return &division_; }
   const DivisionModel *divisionList() const { return &division_; }
   // Empties the list, then reads the file two lines per row; an empty path
-  // (a cancelled dialog) or an unreadable file leaves the list empty.
-  void readForDivision(const QString &path);
+  // (a cancelled dialog) or an unreadable file leaves the list empty. False,
+  // with the file and the reason, when a chosen file could not be read.
+  bool readForDivision(const QString &path, QString *error = nullptr);
   void removeSelected(const RowMarks &marks) { division_.removeMarked(marks); }
-  // Writes the author tag and the selected rows; false when it could not.
-  bool saveSelected(const QString &path, const RowMarks &marks) const;
+  // Writes the author tag and the selected rows; false, with the file and the
+  // reason, when it could not (a previous file then stays whole).
+  bool saveSelected(const QString &path, const RowMarks &marks, QString *error = nullptr) const;
 
  private:
   QStringList sources_;

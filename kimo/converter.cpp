@@ -1,5 +1,9 @@
 #include "kimo/converter.h"
 
+#include <QDir>
+#include <QFileInfo>
+
+#include "common/inifile.h"
 #include "common/textfile.h"
 
 namespace kimo {
@@ -135,8 +139,16 @@ QString SmartConverter::convert(const QString &workText) const {
   return CVAL(workText, separator(), lineMode_);
 }
 
-bool SmartConverter::save(const QString &path, const QString &workText, const QDate &today) const {
-  return textfile::writeLines(path, wordBookLines(workText, shortDate(today)));
+bool SmartConverter::save(const QString &path, const QString &workText, const QDate &today, QString *error) const {
+  return textfile::writeLines(path, wordBookLines(workText, shortDate(today)), error);
+}
+
+QString wordBookFolder(const QString &documents) {
+  const QString settings = documents + QStringLiteral("/오르반 탄드릴 사용자설정/qlpsetting.ini");
+  for (const QString &folder : {ini::Snapshot::load(settings).value(QStringLiteral("Variable"), QStringLiteral("NoteRoot")),
+                                documents + QStringLiteral("/오르반 탄드릴 단어장"), documents})
+    if (!folder.isEmpty() && QFileInfo(folder).isDir()) return folder;
+  return QDir::homePath();
 }
 
 QString SmartConverter::warningText() {

@@ -34,6 +34,11 @@ QString exampleText(int k);
 // text split at CR LF (so a text ending with CR LF ends with an empty line).
 QStringList wordBookLines(const QString &workText, const QString &dateText);
 
+// Where the save dialog starts before anything was saved: the main
+// program's word-book folder (its NoteRoot setting, else its default folder)
+// when it exists, else the documents folder, else the home folder.
+QString wordBookFolder(const QString &documents);
+
 // Today's date as the system writes it in short form.
 QString shortDate(const QDate &date, const QLocale &locale = QLocale::system());
 
@@ -55,8 +60,9 @@ class SmartConverter {
   // The converted work text; unchanged when no separator is chosen.
   QString convert(const QString &workText) const;
 
-  // Writes the word book; false when the file could not be written.
-  bool save(const QString &path, const QString &workText, const QDate &today) const;
+  // Writes the word book; false, with the reason when asked, when the file
+  // could not be written (a previous file then stays whole).
+  bool save(const QString &path, const QString &workText, const QDate &today, QString *error = nullptr) const;
 
   static QString warningText();
   static QString warningTitle();

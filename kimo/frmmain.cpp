@@ -4,6 +4,8 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDate>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -14,6 +16,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "common/textfile.h"
 #include "common/widgets/messagebox.h"
 #include "kimo/frmexample.h"
 
@@ -48,7 +51,10 @@ frmmain::frmmain(QWidget *parent) : QWidget(parent) {
   Label2_ = makeLabel(this, "Label2", QStringLiteral("2단계 : 변환 방법을 선택해 주세요."));
   Label3_ = makeLabel(this, "Label3",
                       QStringLiteral("3단계 : 변환을 시작하세요!             4단계 : 단어장으로 저장하세요."));
-  Label5_ = makeLabel(this, "Label5", QStringLiteral("ANSI전용, UNICODE불가"));
+  // What the save really does with the text (CP949, else UTF-8).
+  Label5_ = makeLabel(this, "Label5", QStringLiteral("ANSI(CP949)로 저장, CP949에 없는 글자가 있으면 UTF-8로 저장"));
+  Label5_->setToolTip(QStringLiteral("단어장은 ANSI(CP949)로 저장됩니다. CP949로 쓸 수 없는 글자(é, ü, 이모지 등)가 "
+                                     "있으면 글자를 잃지 않도록 파일 전체를 UTF-8로 저장합니다."));
   Label6_ = makeLabel(this, "Label6", QStringLiteral("구분자"));
 
   // A plain-text editor: it stays quick with a megabyte of list.
@@ -125,11 +131,16 @@ frmmain::frmmain(QWidget *parent) : QWidget(parent) {
   layout->addWidget(Label3_);
   layout->addLayout(actions);
 
+  // Tab walks the window as it reads.
+  const QList<QWidget *> order = {rtf_,    opt_[0], cmd_[0], opt_[1],   cmd_[1],  tsep_,
+                                  Check1_, cmd_[3], Command1_, Command2_};
+  for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+
   example_ = new frmexample(this);
 
-  chooseSave_ = [](QWidget *parent, std::function<void(const QString &)> chosen) {
+  chooseSave_ = [](QWidget *parent, const QString &folder, std::function<void(const QString &)> chosen) {
     ui::chooseSaveFile(parent, QStringLiteral("단어장 저장"), QStringLiteral("단어장 파일(*.ots)|*.ots"),
-                       std::move(chosen));
+                       std::move(chosen), folder);
   };
 
   connect(opt_[0], &QRadioButton::toggled, this, &frmmain::syncChoices);
@@ -160,10 +171,17 @@ void frmmain::convert() {
 }
 
 void frmmain::save() {
-  chooseSave_(this, [this](const QString &path) {
+  // The first save starts in the word-book folder, a later one where the last went.
+  const QString folder = !lastFolder_.isEmpty()
+                             ? lastFolder_
+                             : wordBookFolder(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+  chooseSave_(this, folder, [this](const QString &path) {
     if (path.isEmpty()) return;
-    if (!logic_.save(path, workTextFromEditor(rtf_->toPlainText()), QDate::currentDate()))
-      ui::message(this, QStringLiteral("저장에 실패하였습니다."), QStringLiteral("오류"), ui::Icon::Error);
+    lastFolder_ = QFileInfo(path).absolutePath();
+    QString reason;
+    // The text stays in the editor whatever happens, so nothing is lost.
+    if (!logic_.save(path, workTextFromEditor(rtf_->toPlainText()), QDate::currentDate(), &reason))
+      ui::message(this, textfile::describeFailure(true, path, reason), QStringLiteral("오류"), ui::Icon::Error);
   });
 }
 

@@ -23,8 +23,10 @@ class frmexample;
 class frmmain : public QWidget {
   Q_OBJECT
  public:
-  // Asks for the file to save to; chosen(path) only when one was picked.
-  using SaveChooser = std::function<void(QWidget *parent, std::function<void(const QString &path)> chosen)>;
+  // Asks for the file to save to, starting in folder; chosen(path) only when
+  // one was picked.
+  using SaveChooser =
+      std::function<void(QWidget *parent, const QString &folder, std::function<void(const QString &path)> chosen)>;
 
   explicit frmmain(QWidget *parent = nullptr);
 
@@ -43,6 +45,7 @@ class frmmain : public QWidget {
 
   SmartConverter logic_;
   SaveChooser chooseSave_;
+  QString lastFolder_;  // where the last save of this window went
 
   QLabel *Label1_, *Label2_, *Label3_, *Label5_, *Label6_;
   QPlainTextEdit *rtf_;

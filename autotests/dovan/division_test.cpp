@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QItemSelectionModel>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 #include "autotests/support/testsupport.h"
 #include "dovan/wizard.h"
@@ -71,6 +74,39 @@ TEST_F(dovanDivision, CancelledOrUnreadableReadLeavesAnEmptyList) {
   EXPECT_EQ(wizard.divisionList()->rowCount(), 0);
 }
 
+// What is not a regular text file is refused at once, with the file and why;
+// a FIFO never blocks the read.
+TEST_F(dovanDivision, WhatIsNotAWordBookIsRefusedWithTheFileAndTheReason) {
+  const QString fifo = dir.filePath("pipe.ots");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  const QString huge = dir.filePath("huge.ots");  // sparse: no disk space is used
+  QFile hugeFile(huge);
+  ASSERT_TRUE(hugeFile.open(QIODevice::WriteOnly) && hugeFile.resize(65 * 1024 * 1024));
+  hugeFile.close();
+  struct Case {
+    QString path, reason;
+  };
+  const Case cases[] = {
+      {fifo, QStringLiteral("일반 파일이 아닙니다")},
+      {QStringLiteral("/dev/zero"), QStringLiteral("일반 파일이 아닙니다")},
+      {dir.path(), QStringLiteral("일반 파일이 아닙니다")},
+      {huge, QStringLiteral("파일이 너무 큽니다")},
+      {file("binary.ots", QString(QChar(0)) + "abc"), QStringLiteral("텍스트 파일이 아닙니다")},
+      {dir.filePath("missing.ots"), QStringLiteral("파일이 없습니다")},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.path.toStdString());
+    wizard.readForDivision(file("book.ots", "a\r\nb\r\n"));
+    QString error;
+    EXPECT_FALSE(wizard.readForDivision(c.path, &error));
+    EXPECT_EQ(error, QStringLiteral("파일을 읽지 못했습니다.\n") + c.path + "\n(" + c.reason + ")");
+    EXPECT_EQ(wizard.divisionList()->rowCount(), 0);
+  }
+  QString error;
+  EXPECT_TRUE(wizard.readForDivision({}, &error)) << "a cancelled dialog is no failure";
+  EXPECT_TRUE(wizard.readForDivision(file("empty.ots", ""), &error)) << "an empty file is no failure";
+}
+
 TEST_F(dovanDivision, ModelShowsWordAndMeaningColumns) {
   wizard.readForDivision(file("book.ots", "apple\r\n사과\r\n"));
   const dovan::DivisionModel &model = *wizard.divisionList();
@@ -133,7 +169,33 @@ TEST_F(dovanDivision, SavesTheAuthorTagAndTheSelectedRowsInOrder) {
   EXPECT_EQ(rowsOf(*wizard.divisionList()).size(), 3u) << "saving leaves the list alone";
 
   EXPECT_FALSE(wizard.saveSelected(dir.path(), {1}));
-  EXPECT_FALSE(wizard.saveSelected(dir.filePath("no/such/part.ots"), {1}));
+  QString error;
+  EXPECT_FALSE(wizard.saveSelected(dir.filePath("no/such/part.ots"), {1}, &error));
+  EXPECT_EQ(error, "파일을 저장하지 못했습니다.\n" + dir.filePath("no/such/part.ots") + "\n(폴더가 없습니다)");
+}
+
+// On a full disk and on a read-only one the division's save says why and the
+// file that was there stays byte for byte.
+TEST_F(dovanDivision, AFailedSaveOnAFullOrReadOnlyDiskKeepsTheOldFile) {
+  testsupport::SmallDisk disk;
+  if (!disk.mounted()) GTEST_SKIP() << disk.skipReason().toStdString();
+  const QString out = disk.filePath("part.ots");
+  const QByteArray old = cp949("old\r\n옛날\r\n");
+  writeBytes(out, old);
+  QStringList big;
+  for (int i = 0; i < 20000; ++i) big << QStringLiteral("단어%1").arg(i);
+  wizard.readForDivision(file("big.ots", big.join("\r\n")));
+  const dovan::RowMarks all(10000, 1);
+  disk.fill();
+  QString error;
+  EXPECT_FALSE(wizard.saveSelected(out, all, &error));
+  EXPECT_EQ(error, "파일을 저장하지 못했습니다.\n" + out + "\n(저장 공간이 부족합니다)");
+  EXPECT_EQ(readBytes(out), old);
+  disk.unfill();
+  ASSERT_TRUE(disk.makeReadOnly());
+  EXPECT_FALSE(wizard.saveSelected(out, all, &error));
+  EXPECT_EQ(error, "파일을 저장하지 못했습니다.\n" + out + "\n(읽기 전용 위치입니다)");
+  EXPECT_EQ(readBytes(out), old);
 }
 
 TEST(dovanSources, AddRemoveAndTheCombineRule) {

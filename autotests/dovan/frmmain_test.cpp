@@ -12,6 +12,8 @@
 
 #include <deque>
 
+#include <sys/stat.h>
+
 #include "autotests/support/messageboxes.h"
 #include "autotests/support/testsupport.h"
 #include "dovan/frmmain.h"
@@ -29,9 +31,10 @@ class dovanWindow : public ::testing::Test {
  protected:
   void SetUp() override {
     // Each dialog takes the next prepared answer ("" = cancelled) and records its title.
-    auto answer = [this](QWidget *, const QString &title, const QString &filter,
+    auto answer = [this](QWidget *, const QString &title, const QString &filter, const QString &folder,
                          std::function<void(const QString &)> done) {
       asked.push_back(title + " | " + filter);
+      folders.push_back(folder);
       QString path;
       if (!answers.empty()) {
         path = answers.front();
@@ -58,7 +61,7 @@ class dovanWindow : public ::testing::Test {
   testsupport::FakeHome home;
   QTemporaryDir dir;
   std::deque<QString> answers;
-  QStringList asked;
+  QStringList asked, folders;
   dovan::frmmain window;
 };
 
@@ -108,17 +111,75 @@ TEST_F(dovanWindow, MergePathEndsTheProgram) {
   EXPECT_FALSE(window.isVisible()) << "the program ends after a merge";
 }
 
-TEST_F(dovanWindow, FailedMergeSaysSoAndEnds) {
-  answers = {dir.filePath("missing.ots")};
+// A failed merge names the file and the reason under its message and keeps
+// the window with its list, so the learner can mend it and merge again.
+TEST_F(dovanWindow, FailedMergeNamesTheFileAndKeepsTheList) {
+  const QString good = book("good.ots", "a\r\n1\r\n");
+  const QString fifo = dir.filePath("pipe.ots");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  answers = {good, fifo};
+  click("cmdAdd");
   click("cmdAdd");
   child<QLineEdit>("txtPath")->setText(dir.filePath("out.ots"));
   click("cmdcombine");
   const Shown failed = takeMessage(&window);
-  EXPECT_EQ(failed.text, "오류가 발생하였습니다.");
+  EXPECT_EQ(failed.text, "오류가 발생하였습니다.\n파일을 읽지 못했습니다.\n" + fifo + "\n(일반 파일이 아닙니다)");
   EXPECT_EQ(failed.title, "오류");
   EXPECT_EQ(failed.icon, QMessageBox::Critical);
-  EXPECT_FALSE(window.isVisible());
+  EXPECT_TRUE(window.isVisible());
   EXPECT_FALSE(QFile::exists(dir.filePath("out.ots")));
+  EXPECT_EQ(child<QListWidget>("lst")->count(), 2);
+
+  // The FIFO taken out, the same list merges and the program ends.
+  child<QListWidget>("lst")->setCurrentRow(1);
+  click("cmdRemove");
+  click("cmdcombine");
+  EXPECT_EQ(takeMessage(&window).text, "저장되었습니다.");
+  EXPECT_EQ(readBytes(dir.filePath("out.ots")), "a\r\n1\r\n");
+  EXPECT_FALSE(window.isVisible());
+}
+
+// A FIFO or a folder given to the divide tool gives the program's message
+// with the file and the reason, and the window goes on.
+TEST_F(dovanWindow, DivideRefusesWhatIsNotAWordBookAndGoesOn) {
+  const QString fifo = dir.filePath("pipe.ots");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  for (const QString &path : {fifo, dir.path()}) {
+    answers = {path};
+    click("cmdDbrowse");
+    const Shown failed = takeMessage(&window);
+    EXPECT_EQ(failed.text, "오류가 발생하였습니다.\n파일을 읽지 못했습니다.\n" + path + "\n(일반 파일이 아닙니다)");
+    EXPECT_EQ(failed.title, "오류");
+    EXPECT_EQ(child<QTableView>("lv")->model()->rowCount(), 0);
+  }
+  answers = {book("b.ots", "a\r\n1\r\n")};
+  click("cmdDbrowse");
+  EXPECT_TRUE(takeMessage(&window).title.isEmpty());
+  EXPECT_EQ(child<QTableView>("lv")->model()->rowCount(), 1);
+}
+
+// Every dialog starts in the word-book folder until one was used; then in
+// the folder used last in this window.
+TEST_F(dovanWindow, DialogsStartInTheWordBookFolderThenWhereTheLastWent) {
+  const QString books = home.documents() + "/오르반 탄드릴 단어장";
+  QDir().mkpath(books);
+  const QString other = dir.filePath("other");
+  QDir().mkpath(other);
+  answers = {""};
+  click("cmdBrowse");
+  answers = {other + "/merged.ots"};
+  click("cmdBrowse");
+  answers = {""};
+  click("cmdAdd");
+  click("cmdDbrowse");
+  EXPECT_EQ(folders, (QStringList{books, books, other, other}));
+
+  // The main program's own word-book folder wins when it names one.
+  const QString chosen = dir.filePath("mine");
+  QDir().mkpath(chosen);
+  writeBytes(home.documents() + "/오르반 탄드릴 사용자설정/qlpsetting.ini",
+             cp949("[Variable]\r\nNoteRoot=" + chosen + "\r\n"));
+  EXPECT_EQ(dovan::wordBookFolder(home.documents()), chosen);
 }
 
 TEST_F(dovanWindow, DividePath) {
@@ -163,11 +224,13 @@ TEST_F(dovanWindow, DividePath) {
   EXPECT_EQ(lv->model()->index(1, 0).data().toString(), "b");
   EXPECT_TRUE(window.isVisible()) << "the divide tool can go on";
 
-  // A failed write is reported, not passed off as saved.
+  // A failed write is reported with the file and why, not passed off as saved.
   selectRows({1});
   answers = {dir.path()};
   click("cmdSaveAs");
-  EXPECT_EQ(takeMessage(&window).text, "오류가 발생하였습니다.");
+  EXPECT_EQ(takeMessage(&window).text,
+            "오류가 발생하였습니다.\n파일을 저장하지 못했습니다.\n" + dir.path() + "\n(같은 이름의 폴더가 있습니다)");
+  EXPECT_EQ(lv->model()->rowCount(), 2) << "the list is kept";
 
   answers = {""};
   click("cmdDbrowse");
@@ -201,6 +264,17 @@ TEST(dovanDialogs, RealDialogsReportChoiceAndCancel) {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(window.logic().divisionList()->rowCount(), 0);
   EXPECT_EQ(window.findChild<QLineEdit *>("txtdPath")->text(), "");
+
+  // A name typed without an extension gets the chosen filter's.
+  window.findChild<QPushButton *>("cmdBrowse")->click();
+  ASSERT_NE(dialog(), nullptr);
+  EXPECT_EQ(dialog()->directory().absolutePath(), dir.path()) << "the folder used last";
+  dialog()->selectNameFilter(dialog()->nameFilters().at(1));
+  emit dialog()->filterSelected(dialog()->nameFilters().at(1));
+  dialog()->selectFile("merged");
+  static_cast<QDialog *>(dialog())->accept();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(window.findChild<QLineEdit *>("txtPath")->text(), dir.filePath("merged.txt"));
 
   window.findChild<QLineEdit *>("txtPath")->setText("typed.ots");
   window.findChild<QPushButton *>("cmdBrowse")->click();

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 #include "autotests/support/testsupport.h"
 #include "dovan/merge.h"
 
@@ -65,25 +67,54 @@ TEST_F(dovanMerge, FailuresLeaveTheOutputAsItWas) {
   const QString onlyComments = file("comments.ots", cp949("!subject\r\n//제목\r\n"));
   const QString empty = file("empty.ots", {});
   const QString out = file("out.ots", cp949("old\r\n옛날\r\n"));
+  const QString fifo = dir.filePath("pipe.ots");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  const QString missing = dir.filePath("missing.ots");
+  const QString nowhere = dir.filePath("no/such/out.ots");
   struct Case {
     const char *name;
     QStringList sources;
     QString output;
+    QString error;  // the file that failed and why
   };
+  const QString read = "파일을 읽지 못했습니다.\n", write = "파일을 저장하지 못했습니다.\n";
   const Case cases[] = {
-      {"missing source after a good one", {good, dir.filePath("missing.ots")}, out},
-      {"a folder as a source", {good, dir.path()}, out},
-      {"no line left to copy", {onlyComments, empty}, out},
-      {"no sources", {}, out},
-      {"output is a folder", {good}, dir.path()},
-      {"output in a missing folder", {good}, dir.filePath("no/such/out.ots")},
+      {"missing source after a good one", {good, missing}, out, read + missing + "\n(파일이 없습니다)"},
+      {"a folder as a source", {good, dir.path()}, out, read + dir.path() + "\n(일반 파일이 아닙니다)"},
+      {"a FIFO as a source never blocks", {good, fifo}, out, read + fifo + "\n(일반 파일이 아닙니다)"},
+      {"a device as a source", {"/dev/zero"}, out, read + "/dev/zero\n(일반 파일이 아닙니다)"},
+      {"no line left to copy", {onlyComments, empty}, out, "합칠 단어장에 옮길 줄이 하나도 없습니다."},
+      {"no sources", {}, out, "합칠 단어장에 옮길 줄이 하나도 없습니다."},
+      {"output is a folder", {good}, dir.path(), write + dir.path() + "\n(같은 이름의 폴더가 있습니다)"},
+      {"output in a missing folder", {good}, nowhere, write + nowhere + "\n(폴더가 없습니다)"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_FALSE(dovan::mergeWordBooks(c.sources, c.output));
+    QString error;
+    EXPECT_FALSE(dovan::mergeWordBooks(c.sources, c.output, &error));
+    EXPECT_EQ(error, c.error);
     EXPECT_EQ(readBytes(out), cp949("old\r\n옛날\r\n"));
   }
   EXPECT_FALSE(QFile::exists(dir.filePath("no")));
+}
+
+TEST_F(dovanMerge, AFullOrReadOnlyDiskFailsWithTheReasonAndKeepsTheOldOutput) {
+  testsupport::SmallDisk disk;
+  if (!disk.mounted()) GTEST_SKIP() << disk.skipReason().toStdString();
+  const QString source = file("big.ots", QByteArray(100000, 'a') + "\r\nb\r\n");
+  const QString out = disk.filePath("merged.ots");
+  const QByteArray old = cp949("old\r\n옛날\r\n");
+  writeBytes(out, old);
+  disk.fill();
+  QString error;
+  EXPECT_FALSE(dovan::mergeWordBooks({source}, out, &error));
+  EXPECT_EQ(error, "파일을 저장하지 못했습니다.\n" + out + "\n(저장 공간이 부족합니다)");
+  EXPECT_EQ(readBytes(out), old);
+  disk.unfill();
+  ASSERT_TRUE(disk.makeReadOnly());
+  EXPECT_FALSE(dovan::mergeWordBooks({source}, out, &error));
+  EXPECT_EQ(error, "파일을 저장하지 못했습니다.\n" + out + "\n(읽기 전용 위치입니다)");
+  EXPECT_EQ(readBytes(out), old);
 }
 
 }  // namespace

@@ -637,7 +637,9 @@ def run_zerel(run):
     zerel.widget(ZEREL, "frmzerel/lv", where=lambda w: w["rows"][0]["selected"])
     zerel.click(ZEREL, "frmzerel/Command7")  # "선택 멀티미디어 첨부(&M)"
     zerel.choose_file("멀티미디어 열기", media_source)
-    zerel.widget(ZEREL, "frmzerel/lv", where=lambda w: w["rows"][0]["cells"] == [word, meaning, media_source])
+    # The media column shows the file's name; the whole path is its tooltip.
+    zerel.widget(ZEREL, "frmzerel/lv",
+                 where=lambda w: w["rows"][0]["cells"] == [word, meaning, os.path.basename(media_source)])
     run.shot("wizard")
     zerel.click(ZEREL, "frmzerel/Command2")  # "작성"
     zerel.choose_file("단어장 저장", book)

@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -62,9 +65,11 @@ TEST_F(kimoWindow, SavesThroughTheDialogAndOnlyWhenAFileIsChosen) {
   QTemporaryDir dir;
   const QString path = dir.filePath("out.ots");
   QString pick;
+  QStringList folders;
   int asked = 0;
-  window.setSaveChooser([&](QWidget *, std::function<void(const QString &)> chosen) {
+  window.setSaveChooser([&](QWidget *, const QString &folder, std::function<void(const QString &)> chosen) {
     ++asked;
+    folders << folder;
     if (!pick.isEmpty()) chosen(pick);
   });
 
@@ -86,7 +91,73 @@ TEST_F(kimoWindow, SavesThroughTheDialogAndOnlyWhenAFileIsChosen) {
   click("Command2");
   const Shown failure = takeMessage(&window);
   EXPECT_EQ(failure.title, "오류");
-  EXPECT_EQ(failure.text, "저장에 실패하였습니다.");
+  EXPECT_EQ(failure.text, "파일을 저장하지 못했습니다.\n" + pick + "\n(폴더가 없습니다)");
+
+  // The first dialog opened in the documents folder (no word-book folder yet),
+  // the later ones where the last save went.
+  EXPECT_EQ(folders, (QStringList{home.documents(), home.documents(), dir.path()}));
+}
+
+// On a full disk and a read-only one the save says so with the file and the
+// reason; the old book stays byte for byte and the text stays in the editor.
+TEST_F(kimoWindow, AFailedSaveOnAFullOrReadOnlyDiskSaysWhyAndKeepsEverything) {
+  testsupport::SmallDisk disk;
+  if (!disk.mounted()) GTEST_SKIP() << disk.skipReason().toStdString();
+  const QString path = disk.filePath("book.ots");
+  const QByteArray old = testsupport::cp949("#author\r\n김\r\napple\r\n사과\r\n");
+  testsupport::writeBytes(path, old);
+  window.setSaveChooser([&](QWidget *, const QString &, std::function<void(const QString &)> chosen) { chosen(path); });
+  const QString text = QString("사과 apple\n").repeated(20000);
+  rtf->setPlainText(text);
+  disk.fill();
+  click("Command2");
+  Shown failure = takeMessage(&window);
+  EXPECT_EQ(failure.title, "오류");
+  EXPECT_EQ(failure.text, "파일을 저장하지 못했습니다.\n" + path + "\n(저장 공간이 부족합니다)");
+  EXPECT_EQ(testsupport::readBytes(path), old);
+  disk.unfill();
+  ASSERT_TRUE(disk.makeReadOnly());
+  click("Command2");
+  failure = takeMessage(&window);
+  EXPECT_EQ(failure.text, "파일을 저장하지 못했습니다.\n" + path + "\n(읽기 전용 위치입니다)");
+  EXPECT_EQ(testsupport::readBytes(path), old);
+  EXPECT_EQ(rtf->toPlainText(), text);
+}
+
+// The window's own save dialog: a name typed without an extension is saved
+// as ".ots"; Tab walks the window as it reads.
+TEST_F(kimoWindow, TheRealSaveDialogAddsTheExtensionAndTabFollowsTheLayout) {
+  QTemporaryDir dir;
+  rtf->setPlainText("apple\n사과");
+  click("Command2");
+  auto *dialog = window.findChild<QFileDialog *>("suiteFileDialog");
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->directory().absolutePath(), home.documents());
+  dialog->setDirectory(dir.path());
+  dialog->selectFile("fruit");
+  static_cast<QDialog *>(dialog)->accept();
+  EXPECT_TRUE(QFile::exists(dir.filePath("fruit.ots")));
+
+  QStringList walk;
+  QWidget *w = rtf;
+  while ((w = w->nextInFocusChain()) != rtf && walk.size() < 9)
+    if (w->focusPolicy() & Qt::TabFocus) walk << w->objectName();
+  EXPECT_EQ(walk, (QStringList{"opt(0)", "cmd(0)", "opt(1)", "cmd(1)", "tsep", "Check1", "cmd(3)", "Command1",
+                               "Command2"}));
+}
+
+TEST(kimoWordBookFolder, TheMainProgramsFolderThenItsDefaultThenTheDocuments) {
+  testsupport::FakeHome home;
+  const QString docs = home.documents();
+  EXPECT_EQ(kimo::wordBookFolder(docs), docs);
+  QDir(docs).removeRecursively();
+  EXPECT_EQ(kimo::wordBookFolder(docs), QDir::homePath()) << "a fresh home may have no documents folder";
+  QDir().mkpath(docs + "/오르반 탄드릴 단어장");
+  EXPECT_EQ(kimo::wordBookFolder(docs), docs + "/오르반 탄드릴 단어장");
+  QTemporaryDir mine;
+  testsupport::writeBytes(docs + "/오르반 탄드릴 사용자설정/qlpsetting.ini",
+                          testsupport::cp949("[Variable]\r\nNoteRoot=" + mine.path() + "\r\n"));
+  EXPECT_EQ(kimo::wordBookFolder(docs), mine.path());
 }
 
 TEST_F(kimoWindow, ExampleWindowShowsReplacesClosesAndEndsWithTheMainWindow) {
@@ -123,6 +194,8 @@ TEST_F(kimoWindow, ControlsCarryTheirCaptions) {
   EXPECT_EQ(child<QPushButton>(&window, "Command1")->text(), "변환 시작(&C)");
   EXPECT_EQ(child<QPushButton>(&window, "Command2")->text(), "단어장으로 저장");
   EXPECT_EQ(rtf->font().family(), "Tahoma");
+  // The save keeps what code page 949 cannot hold as UTF-8, and the label says so.
+  EXPECT_EQ(child<QLabel>(&window, "Label5")->text(), "ANSI(CP949)로 저장, CP949에 없는 글자가 있으면 UTF-8로 저장");
 }
 
 }  // namespace

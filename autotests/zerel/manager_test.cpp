@@ -67,7 +67,8 @@ TEST_F(zerelManagerTest, TheBrowserListsFoldersAndWordBooksAndMovesUpAndDown) {
     writeBytes(root + "/" + file, "w\r\nm\r\n");
   manager.refreshLists();
   EXPECT_EQ(manager.dirRows(), (QStringList{"...", "a", "b"}));
-  EXPECT_EQ(manager.fileRows(), (QStringList{"k.ql5", "m.qlpx", "n.qll", "y.txt", "Z.TXT"}));
+  // ".ots" too: the wizards save it by default.
+  EXPECT_EQ(manager.fileRows(), (QStringList{"k.ql5", "m.qlpx", "n.qll", "x.ots", "y.txt", "Z.TXT"}));
   EXPECT_EQ(manager.filePath("y.txt"), root + "/y.txt");
 
   manager.activateDir("a");
@@ -130,6 +131,44 @@ TEST_F(zerelManagerTest, TheWordBookFolderCanBeChangedOrSetToTheCurrentFolder) {
   manager.noteRootChosen(dir.path());
   EXPECT_EQ(manager.currentFolder(), dir.path());
   EXPECT_EQ(savedRoot(), dir.path());
+}
+
+// The settings file on a full disk and on a read-only one: each change of the
+// word-book folder says it could not be stored, with the file and why; the
+// folder is still used for the run and the old file stays byte for byte.
+TEST(zerelManagerSettings, AFailedNoteRootSaveSaysWhyAndKeepsTheFolderInMemory) {
+  testsupport::SmallDisk disk;
+  if (!disk.mounted()) GTEST_SKIP() << disk.skipReason().toStdString();
+  QTemporaryDir docs;
+  const QString settings = disk.filePath("qlpsetting.ini");
+  const QByteArray old = "[Variable]\r\nNoteRoot=" + QFile::encodeName(docs.path()) + "\r\n[Other]\r\nKey=" +
+                         QByteArray(2000, 'v') + "\r\n";
+  writeBytes(settings, old);
+  ManagerLogic manager(settings, docs.path());
+  QStringList messages;
+  QObject::connect(&manager, &ManagerLogic::message, &manager,
+                   [&](const QString &t, const QString &title, MessageIcon icon) {
+                     messages << t;
+                     EXPECT_EQ(title, QStringLiteral("오류"));
+                     EXPECT_EQ(icon, MessageIcon::Error);
+                   });
+  manager.start();
+  ASSERT_TRUE(messages.isEmpty());
+  QDir().mkpath(docs.filePath("sub"));
+  disk.fill();
+  manager.noteRootChosen(docs.filePath("sub"));
+  ASSERT_EQ(messages.size(), 1);
+  EXPECT_EQ(messages[0], "파일을 저장하지 못했습니다.\n" + settings + "\n(저장 공간이 부족합니다)");
+  EXPECT_EQ(manager.noteRoot(), docs.filePath("sub"));
+  EXPECT_EQ(manager.currentFolder(), docs.filePath("sub"));
+  EXPECT_EQ(testsupport::readBytes(settings), old);
+
+  disk.unfill();
+  ASSERT_TRUE(disk.makeReadOnly());
+  manager.currentToNoteRoot();
+  ASSERT_EQ(messages.size(), 2);
+  EXPECT_EQ(messages[1], "파일을 저장하지 못했습니다.\n" + settings + "\n(읽기 전용 위치입니다)");
+  EXPECT_EQ(testsupport::readBytes(settings), old);
 }
 
 }  // namespace

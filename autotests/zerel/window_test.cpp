@@ -244,4 +244,135 @@ TEST_F(zerelWizardWindow, TheFolderBrowserMakesFoldersAndGoesUp) {
   EXPECT_EQ(child<QLabel>(window.get(), "labnoteroot")->text(), root());
 }
 
+// Enter and Return act on the browser's lists as a double click does.
+TEST_F(zerelWizardWindow, EnterOpensTheFolderOrTheFileOfTheCurrentRow) {
+  QDir().mkpath(root() + "/sub");
+  writeBytes(root() + "/sub/a.txt", "apple\r\n사과\r\n");
+  window->logic()->refreshLists();
+  auto *lvdir = child<QTreeView>(window.get(), "lvdir");
+  auto *lvfile = child<QTreeView>(window.get(), "lvfile");
+  lvdir->setFocus();
+  lvdir->setCurrentIndex(lvdir->model()->index(1, 0));
+  QTest::keyClick(lvdir, Qt::Key_Return);
+  ASSERT_EQ(child<QLabel>(window.get(), "labpath")->text(), root() + "/sub");
+  ASSERT_EQ(lvfile->model()->rowCount(), 1);
+
+  lvfile->setFocus();
+  lvfile->setCurrentIndex(lvfile->model()->index(0, 0));
+  QTest::keyClick(lvfile, Qt::Key_Enter, Qt::KeypadModifier);
+  ASSERT_EQ(window->mdi()->subWindowList().size(), 2);
+  EXPECT_EQ(window->mdi()->subWindowList().last()->widget()->windowTitle(), root() + "/sub/a.txt");
+
+  lvdir->setFocus();
+  lvdir->setCurrentIndex(lvdir->model()->index(0, 0));  // "..."
+  QTest::keyClick(lvdir, Qt::Key_Return);
+  EXPECT_EQ(child<QLabel>(window.get(), "labpath")->text(), root());
+}
+
+// A book saved from a wizard is listed at once (a name typed without an
+// extension gets ".ots"); F5 lists what other programs put in the folder.
+TEST_F(zerelWizardWindow, TheFileListFollowsSavesAndF5) {
+  frmzerel *wizard = window->openWizard(WizardKind::Normal);
+  addRow(wizard, "apple", QStringLiteral("사과"));
+  child<QPushButton>(wizard, "Command2")->click();
+  QFileDialog *dialog = nullptr;
+  ASSERT_TRUE(waitFor([&] { return (dialog = visibleWindow<QFileDialog>()) != nullptr; }));
+  EXPECT_EQ(dialog->directory().absolutePath(), root()) << "the save starts in the browsed folder";
+  chooseFile(root() + QStringLiteral("/새 단어장"));
+  EXPECT_EQ(takeMessage(), QStringLiteral("완료되었습니다!"));
+  EXPECT_EQ(wizard->windowTitle(), root() + QStringLiteral("/새 단어장.ots"));
+  auto *lvfile = child<QTreeView>(window.get(), "lvfile");
+  auto names = [lvfile] {
+    QStringList list;
+    for (int i = 0; i < lvfile->model()->rowCount(); ++i) list << lvfile->model()->index(i, 0).data().toString();
+    return list;
+  };
+  EXPECT_EQ(names(), QStringList{QStringLiteral("새 단어장.ots")});
+
+  writeBytes(root() + "/other.txt", "a\r\nb\r\n");
+  EXPECT_EQ(names().size(), 1);
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  QTest::keyClick(child<QTreeView>(window.get(), "lvdir"), Qt::Key_F5);
+  EXPECT_EQ(names(), (QStringList{"other.txt", QStringLiteral("새 단어장.ots")}));
+}
+
+// The media column shows the file's name (its tooltip the path), long names
+// are elided in the middle, and the three columns fill the grid.
+TEST_F(zerelWizardWindow, TheMediaColumnShowsTheFileNameAndTheColumnsFillTheGrid) {
+  frmzerel *wizard = window->openWizard(WizardKind::Multimedia);
+  takeMessage();
+  const QString media = home.path() + QStringLiteral("/사진/아주 긴 이름의 사진 파일입니다 - 사과 빨간색 큰 것.jpg");
+  writeBytes(media, "JPEG");
+  addRow(wizard, "apple", QStringLiteral("사과"));
+  wizard->logic()->attachMediaChosen(1, media);
+  auto *lv = child<QTableView>(wizard, "lv");
+  const QModelIndex cell = lv->model()->index(0, 2);
+  EXPECT_EQ(cell.data().toString(), QStringLiteral("아주 긴 이름의 사진 파일입니다 - 사과 빨간색 큰 것.jpg"));
+  EXPECT_EQ(cell.data(Qt::ToolTipRole).toString(), media);
+  EXPECT_EQ(lv->textElideMode(), Qt::ElideMiddle);
+  for (const QSize size : {QSize(660, 520), QSize(900, 600)}) {
+    wizard->parentWidget()->resize(size);
+    QCoreApplication::processEvents();
+    const int columns = lv->columnWidth(0) + lv->columnWidth(1) + lv->columnWidth(2);
+    EXPECT_NEAR(columns, lv->viewport()->width(), 2) << size.width();
+    EXPECT_NEAR(lv->columnWidth(0), lv->viewport()->width() / 4, 2);
+  }
+}
+
+// A new wizard takes the keys in its word field; a button that appears after
+// the first save ("원본 보기") grows the child window instead of squeezing the row.
+TEST_F(zerelWizardWindow, ANewWizardTakesTheKeysAndItsButtonsKeepTheirRoom) {
+  frmzerel *wizard = window->openWizard(WizardKind::Multimedia);
+  takeMessage();
+  EXPECT_EQ(wizard->focusWidget(), child<QLineEdit>(wizard, "Text1"));
+  addRow(wizard, "apple", QStringLiteral("사과"));
+  child<QPushButton>(wizard, "Command2")->click();
+  chooseFile(root() + "/a.ots");
+  EXPECT_EQ(takeMessage(), QStringLiteral("완료되었습니다!"));
+  QCoreApplication::processEvents();
+  auto *attach = child<QPushButton>(wizard, "Command7");
+  auto *source = child<QPushButton>(wizard, "Command1");
+  ASSERT_TRUE(source->isVisible());
+  EXPECT_LE(attach->geometry().right(), source->geometry().left() - 2);
+  EXPECT_GE(attach->width(), attach->minimumWidth());
+}
+
+// The names of the widgets Tab reaches from the given one, in order.
+QStringList tabWalk(QWidget *from, int steps) {
+  QStringList names;
+  QWidget *w = from;
+  while (names.size() < steps && (w = w->nextInFocusChain()) != from)
+    if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(from->window())) names << w->objectName();
+  return names;
+}
+
+TEST_F(zerelWizardWindow, TabWalksTheWizardInReadingOrder) {
+  frmzerel *wizard = window->openWizard(WizardKind::Multimedia);
+  takeMessage();
+  EXPECT_EQ(tabWalk(child<QLineEdit>(wizard, "Text1"), 10),
+            (QStringList{"Text2", "Text4", "Text5", "Text6", "Check1", "Command3", "Command6", "Command5", "Command7",
+                         "Command2"}));
+}
+
+// In the window too: "수정" on a book read only up to an empty line asks
+// first, and No leaves the file as it was.
+TEST_F(zerelWizardWindow, WritingBackAPartlyReadBookAsksFirst) {
+  const QByteArray original = "a\r\n1\r\n\r\nb\r\n2\r\n";
+  writeBytes(root() + "/b.txt", original);
+  frmzerel *wizard = window->openWizard(WizardKind::Edit, root() + "/b.txt");
+  EXPECT_EQ(takeMessage(), QStringLiteral("파일이 손상되었거나 존재하지 않습니다."));
+  child<QPushButton>(wizard, "Command2")->click();
+  QMessageBox *box = nullptr;
+  ASSERT_TRUE(waitFor([&] { return (box = visibleWindow<QMessageBox>()) != nullptr; }));
+  EXPECT_EQ(box->windowTitle(), QStringLiteral("질문"));
+  EXPECT_TRUE(box->text().contains(QStringLiteral("그 뒤의 2줄을 불러오지 못했습니다.")));
+  answer(false);
+  EXPECT_EQ(readBytes(root() + "/b.txt"), original);
+  child<QPushButton>(wizard, "Command2")->click();
+  answer(true);
+  EXPECT_EQ(takeMessage(), QStringLiteral("완료되었습니다!"));
+  EXPECT_EQ(textfile::readLines(root() + "/b.txt").lines.last(), "1");
+}
+
 }  // namespace

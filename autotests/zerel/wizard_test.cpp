@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 #include "autotests/support/testsupport.h"
 #include "autotests/zerel/waitfor.h"
 #include "common/textfile.h"
@@ -37,6 +39,11 @@ class zerelWizardTest : public ::testing::Test {
       questions.append({t, title, i});
       w.overwriteAnswered(overwrite);
     });
+    QObject::connect(&w, &WizardLogic::askWriteBack, &w, [this, &w](const QString &t, const QString &title,
+                                                                    MessageIcon i) {
+      questions.append({t, title, i});
+      w.writeBackAnswered(writeBack);
+    });
     QObject::connect(&w, &WizardLogic::wantSavePath, &w,
                      [this, &w](const QString &folder, const QString &, const QString &) {
                        askedFolder = folder;
@@ -58,7 +65,10 @@ class zerelWizardTest : public ::testing::Test {
   QList<Message> messages, questions;
   QString chosenPath, askedFolder;
   bool overwrite = true;
+  bool writeBack = true;
 };
+
+bool makeFifo(const QString &path) { return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0; }
 
 TEST(zerelWizardCounter, NumbersFourKindsInOpeningOrderAndAnEditUsesANumber) {
   ManagerLogic manager{QString(), QString()};
@@ -167,8 +177,11 @@ TEST_F(zerelWizardTest, AttachingMediaNeedsASelectedRow) {
   EXPECT_EQ(messages[0].text, QStringLiteral("멀티미디어 파일을 여는데 오류가 발생하였습니다.\r\n"
                                              "멀티미디어와 연결할 단어가 선택되었는지 확인해 주세요."));
   EXPECT_EQ(messages[0].icon, MessageIcon::Error);
+  // The media dialog starts at home, then where the last attached file was.
+  EXPECT_EQ(w.mediaFolder(), QDir::homePath());
   w.attachMediaChosen(1, "/p/a.jpg");
   EXPECT_EQ(w.rows()->row(1).media, "/p/a.jpg");
+  EXPECT_EQ(w.mediaFolder(), "/p");
 }
 
 TEST_F(zerelWizardTest, AnEmptyGridIsNotSaved) {
@@ -251,17 +264,99 @@ TEST_F(zerelWizardTest, ABookEditedAndSavedUnchangedKeepsOnlyItsEntriesAndHeader
 
 TEST_F(zerelWizardTest, AnEmptyLineOrAMissingFileStopsTheReadingWithItsMessage) {
   writeBytes(path("b.ots"), "a\r\n1\r\n\r\nb\r\n2\r\n");
-  for (const QString &file : {path("b.ots"), path("none.ots")}) {
+  writeBytes(path("binary.ots"), QByteArray("a\0b\r\n", 5));
+  ASSERT_TRUE(makeFifo(path("pipe.ots")));
+  QFile huge(path("huge.ots"));  // sparse: no disk space is used
+  ASSERT_TRUE(huge.open(QIODevice::WriteOnly) && huge.resize(65 * 1024 * 1024));
+  huge.close();
+  const QString kStop = QStringLiteral("파일이 손상되었거나 존재하지 않습니다.");
+  struct Case {
+    QString file, message;
+    int rows;
+  };
+  // A file that cannot be read says which and why; none of them blocks.
+  const Case cases[] = {
+      {path("b.ots"), kStop, 1},
+      {path("none.ots"), kStop + "\n" + path("none.ots") + QStringLiteral("\n(파일이 없습니다)"), 0},
+      {path("pipe.ots"), kStop + "\n" + path("pipe.ots") + QStringLiteral("\n(일반 파일이 아닙니다)"), 0},
+      {"/dev/zero", kStop + QStringLiteral("\n/dev/zero\n(일반 파일이 아닙니다)"), 0},
+      {dir.path(), kStop + "\n" + dir.path() + QStringLiteral("\n(일반 파일이 아닙니다)"), 0},
+      {path("binary.ots"), kStop + "\n" + path("binary.ots") + QStringLiteral("\n(텍스트 파일이 아닙니다)"), 0},
+      {path("huge.ots"), kStop + "\n" + path("huge.ots") + QStringLiteral("\n(파일이 너무 큽니다)"), 0},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.file.toStdString());
     messages.clear();
-    WizardLogic w(WizardKind::Edit, 1, file);
+    WizardLogic w(WizardKind::Edit, 1, c.file);
     watch(w);
     w.start();
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_EQ(messages[0].text, QStringLiteral("파일이 손상되었거나 존재하지 않습니다."));
+    EXPECT_EQ(messages[0].text, c.message);
     EXPECT_EQ(messages[0].title, QStringLiteral("오류"));
     EXPECT_EQ(statuses.last(), QStringLiteral("파일 내용에 공백 행이 있거나 올바른 오르반 탄드릴 단어장 파일이 아닙니다."));
-    EXPECT_EQ(w.rows()->count(), file == path("b.ots") ? 1 : 0);
+    EXPECT_EQ(w.rows()->count(), c.rows);
   }
+}
+
+// A book read only up to an empty line is not written back over its unread
+// rows without the learner's word; the question says how many would go.
+TEST_F(zerelWizardTest, AnEditThatStoppedAtAnEmptyLineAsksBeforeWritingBack) {
+  const QByteArray original = "a\r\n1\r\n\r\nb\r\n2\r\n\r\nc\r\n";
+  writeBytes(path("b.ots"), original);
+  WizardLogic w(WizardKind::Edit, 1, path("b.ots"));
+  watch(w);
+  w.start();
+  EXPECT_TRUE(w.partlyRead());
+  writeBack = false;
+  ASSERT_TRUE(saveAll(w, QString()));
+  ASSERT_EQ(questions.size(), 1);
+  EXPECT_EQ(questions[0].text,
+            QStringLiteral("이 단어장은 3번째 줄의 빈 줄에서 읽기를 멈추어, 그 뒤의 3줄을 불러오지 못했습니다.\n"
+                           "지금 저장하면 불러오지 못한 3줄이 파일에서 사라집니다. 그래도 저장하시겠습니까?"));
+  EXPECT_EQ(questions[0].title, QStringLiteral("질문"));
+  EXPECT_EQ(readBytes(path("b.ots")), original) << "No writes nothing";
+
+  writeBack = true;
+  ASSERT_TRUE(saveAll(w, QString()));
+  EXPECT_EQ(questions.size(), 2);
+  EXPECT_EQ(textfile::readLines(path("b.ots")).lines.last(), "1");
+  EXPECT_FALSE(w.partlyRead()) << "the file now holds exactly the rows";
+  ASSERT_TRUE(saveAll(w, QString()));
+  EXPECT_EQ(questions.size(), 2);
+
+  // Only empty lines after the stop: nothing would be lost, nothing is asked.
+  questions.clear();
+  writeBytes(path("c.ots"), "a\r\n1\r\n\r\n\r\n");
+  WizardLogic tail(WizardKind::Edit, 1, path("c.ots"));
+  watch(tail);
+  tail.start();
+  ASSERT_TRUE(saveAll(tail, QString()));
+  EXPECT_TRUE(questions.isEmpty());
+}
+
+// A file that exists but could not be read is not replaced by the rows typed
+// since without a question; a missing one is simply written.
+TEST_F(zerelWizardTest, AnEditOfAnUnreadableFileAsksBeforeReplacingIt) {
+  const QByteArray binary("PK\0\x03binary", 10);
+  writeBytes(path("x.ots"), binary);
+  WizardLogic w(WizardKind::Edit, 1, path("x.ots"));
+  watch(w);
+  w.start();
+  w.meaningEntered("a", "1");
+  writeBack = false;
+  ASSERT_TRUE(saveAll(w, QString()));
+  ASSERT_EQ(questions.size(), 1);
+  EXPECT_TRUE(questions[0].text.startsWith(QStringLiteral("이 파일은 읽지 못했습니다. (텍스트 파일이 아닙니다)\n")));
+  EXPECT_EQ(readBytes(path("x.ots")), binary);
+
+  questions.clear();
+  WizardLogic gone(WizardKind::Edit, 1, path("gone.ots"));
+  watch(gone);
+  gone.start();
+  gone.meaningEntered("a", "1");
+  ASSERT_TRUE(saveAll(gone, QString()));
+  EXPECT_TRUE(questions.isEmpty());
+  EXPECT_EQ(textfile::readLines(path("gone.ots")).lines.last(), "1");
 }
 
 TEST_F(zerelWizardTest, AFailedWriteIsReportedAndNothingIsCopied) {
@@ -270,10 +365,62 @@ TEST_F(zerelWizardTest, AFailedWriteIsReportedAndNothingIsCopied) {
   w.meaningEntered("a", "1");
   ASSERT_TRUE(saveAll(w, path("missing/b.ots")));
   ASSERT_EQ(messages.size(), 1);
-  EXPECT_TRUE(messages[0].text.startsWith(QStringLiteral("단어장 저장에 실패하였습니다.")));
+  EXPECT_EQ(messages[0].text, "파일을 저장하지 못했습니다.\n" + path("missing/b.ots") + QStringLiteral("\n(폴더가 없습니다)"));
   EXPECT_EQ(messages[0].icon, MessageIcon::Error);
   EXPECT_FALSE(w.progressShown());
   EXPECT_EQ(w.caption(), QStringLiteral("단어장 1"));
+}
+
+// A full disk and a read-only one: the book's save fails with the file and
+// the reason, the old book stays byte for byte, the rows stay in the grid,
+// and "완료되었습니다!" is never said.
+TEST_F(zerelWizardTest, AFullOrReadOnlyDiskFailsTheSaveAndKeepsTheOldBook) {
+  testsupport::SmallDisk disk;
+  if (!disk.mounted()) GTEST_SKIP() << disk.skipReason().toStdString();
+  const QString book = disk.filePath("fruit.ots");
+  const QByteArray old = testsupport::cp949(kTitle + "\r\napple\r\n사과\r\n");
+  writeBytes(book, old);
+  WizardLogic w(WizardKind::Edit, 1, book);
+  watch(w);
+  w.start();
+  for (int i = 0; i < 3000; ++i) w.meaningEntered(QStringLiteral("단어%1").arg(i), QStringLiteral("뜻%1").arg(i));
+  disk.fill();
+  ASSERT_TRUE(saveAll(w, QString()));
+  ASSERT_EQ(messages.size(), 1);
+  EXPECT_EQ(messages[0].text, "파일을 저장하지 못했습니다.\n" + book + QStringLiteral("\n(저장 공간이 부족합니다)"));
+  EXPECT_EQ(readBytes(book), old);
+  EXPECT_EQ(w.rows()->count(), 3001);
+
+  disk.unfill();
+  ASSERT_TRUE(disk.makeReadOnly());
+  ASSERT_TRUE(saveAll(w, QString()));
+  ASSERT_EQ(messages.size(), 2);
+  EXPECT_EQ(messages[1].text, "파일을 저장하지 못했습니다.\n" + book + QStringLiteral("\n(읽기 전용 위치입니다)"));
+  EXPECT_EQ(readBytes(book), old);
+  for (const Message &m : messages) EXPECT_NE(m.text, QStringLiteral("완료되었습니다!"));
+}
+
+// The book fits but its media does not: the book is saved, the copy fails
+// with the file and the reason, and an older media file of that name stays.
+TEST_F(zerelWizardTest, AMediaCopyThatDoesNotFitIsToldAndLeavesTheOldCopy) {
+  testsupport::SmallDisk disk;
+  if (!disk.mounted()) GTEST_SKIP() << disk.skipReason().toStdString();
+  writeBytes(path("pic/big.jpg"), QByteArray(400 * 1024, 'J'));
+  writeBytes(disk.filePath("apple.jpg"), "older");
+  WizardLogic w(WizardKind::Multimedia, 1);
+  watch(w);
+  w.meaningEntered("apple", QStringLiteral("사과"));
+  w.attachMediaChosen(1, path("pic/big.jpg"));
+  ASSERT_TRUE(saveAll(w, disk.filePath("fruit.ots")));
+  EXPECT_EQ(textfile::readLines(disk.filePath("fruit.ots")).lines.last(), QStringLiteral("사과"));
+  EXPECT_EQ(readBytes(disk.filePath("apple.jpg")), "older");
+  ASSERT_EQ(messages.size(), 1);
+  EXPECT_EQ(messages[0].title, QStringLiteral("주의"));
+  EXPECT_EQ(messages[0].icon, MessageIcon::Warning);
+  EXPECT_EQ(messages[0].text, QStringLiteral("단어장은 저장되었지만 멀티미디어 파일 1개를 복사하지 못했습니다.\n\n") +
+                                  "파일을 저장하지 못했습니다.\n" + disk.filePath("apple.jpg") +
+                                  QStringLiteral("\n(저장 공간이 부족합니다)"));
+  EXPECT_EQ(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"apple.jpg", "fruit.ots"}));
 }
 
 TEST_F(zerelWizardTest, MediaIsCopiedBesideTheBookUnderTheWord) {
@@ -323,7 +470,43 @@ TEST_F(zerelWizardTest, UnsafeOrImpossibleCopiesLeaveTheBookAndSourcesWholeAndTh
   EXPECT_EQ(readBytes(path("books/self.jpg")), "SELF");
   EXPECT_EQ(readBytes(path("books/last.jpg")), "PIC");
   EXPECT_EQ(readBytes(path("pic/p.jpg")), "PIC");
-  EXPECT_EQ(messages.last().text, QStringLiteral("완료되었습니다!\r\n멀티미디어 파일 4개를 복사하지 못했습니다."));
+  // Each failure names its file and why; the first three are shown.
+  const QString save = QStringLiteral("\n\n파일을 저장하지 못했습니다.\n");
+  EXPECT_EQ(messages.last().text,
+            QStringLiteral("단어장은 저장되었지만 멀티미디어 파일 4개를 복사하지 못했습니다.") + save + path("books/../up.jpg") +
+                QStringLiteral("\n(단어에 파일 이름으로 쓸 수 없는 글자가 있습니다)") + save + path("books/...jpg") +
+                QStringLiteral("\n(단어에 파일 이름으로 쓸 수 없는 글자가 있습니다)") + save + path("books/fruit.ots") +
+                QStringLiteral("\n(단어장 파일과 이름이 같습니다)\n\n그 밖에 1개"));
+  EXPECT_EQ(messages.last().title, QStringLiteral("주의"));
+}
+
+// A FIFO or a device chosen as media is refused at once: no copy blocks the window.
+TEST_F(zerelWizardTest, MediaThatIsNotARegularFileIsRefusedWithoutBlocking) {
+  ASSERT_TRUE(makeFifo(path("pipe.mp3")));
+  WizardLogic w(WizardKind::Multimedia, 1);
+  watch(w);
+  w.meaningEntered("song", "m");
+  w.attachMediaChosen(1, path("pipe.mp3"));
+  w.meaningEntered("zero", "m");
+  w.attachMediaChosen(2, "/dev/zero");
+  ASSERT_TRUE(saveAll(w, path("book.ots")));
+  EXPECT_EQ(messages.last().text, QStringLiteral("단어장은 저장되었지만 멀티미디어 파일 2개를 복사하지 못했습니다.\n\n") +
+                                      "파일을 읽지 못했습니다.\n" + path("pipe.mp3") +
+                                      QStringLiteral("\n(일반 파일이 아닙니다)\n\n파일을 읽지 못했습니다.\n/dev/zero\n(일반 파일이 아닙니다)"));
+  EXPECT_FALSE(QFile::exists(path("song.mp3")));
+}
+
+// After a save the next one starts where it went, not in the browser's folder.
+TEST_F(zerelWizardTest, TheNextSaveStartsInTheFolderUsedLast) {
+  QDir().mkpath(path("elsewhere"));
+  WizardLogic w(WizardKind::Normal, 1);
+  watch(w);
+  w.setBrowsedFolder([this] { return path("browsed"); });
+  w.meaningEntered("a", "1");
+  ASSERT_TRUE(saveAll(w, path("elsewhere/a.ots")));
+  EXPECT_EQ(askedFolder, path("browsed"));
+  ASSERT_TRUE(saveAll(w, path("elsewhere/b.ots")));
+  EXPECT_EQ(askedFolder, path("elsewhere"));
 }
 
 TEST_F(zerelWizardTest, CopyTicksStayShortAndSurviveRowsRemovedMeanwhile) {

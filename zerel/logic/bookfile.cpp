@@ -18,8 +18,8 @@ QStringList bookLines(const QList<BookRow> &rows, const BookFields &fields) {
   return lines;
 }
 
-bool saveF(const QString &path, const QList<BookRow> &rows, const BookFields &fields) {
-  return textfile::writeLines(path, bookLines(rows, fields));
+bool saveF(const QString &path, const QList<BookRow> &rows, const BookFields &fields, QString *error) {
+  return textfile::writeLines(path, bookLines(rows, fields), error);
 }
 
 LoadedBook readBookLines(const QStringList &lines) {
@@ -30,6 +30,9 @@ LoadedBook readBookLines(const QStringList &lines) {
     const QString &line = lines[i++];
     if (line.isEmpty()) {
       book.complete = false;
+      book.gap.stopLine = int(i);
+      for (qsizetype rest = i; rest < n; ++rest)
+        if (!lines[rest].isEmpty()) ++book.gap.unreadLines;
       break;
     }
     if (line.startsWith(QLatin1String("//")) || line.startsWith(u'!')) continue;
@@ -54,6 +57,8 @@ LoadedBook loadF(const QString &path) {
   if (!read.ok) {
     LoadedBook book;
     book.complete = false;
+    book.gap.readError = read.error.isEmpty() ? textfile::reason::unreadable() : read.error;
+    book.gap.missing = read.missing;
     return book;
   }
   return readBookLines(read.lines);

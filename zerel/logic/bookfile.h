@@ -32,15 +32,22 @@ QString titleComment();
 // The lines saveF writes, in order (media paths are not written).
 QStringList bookLines(const QList<BookRow> &rows, const BookFields &fields);
 
-// Writes the book atomically; false when the file could not be written (the
-// previous file then stays whole).
-bool saveF(const QString &path, const QList<BookRow> &rows, const BookFields &fields);
+// Writes the book atomically; false, with the reason when asked, when the file
+// could not be written (the previous file then stays whole).
+bool saveF(const QString &path, const QList<BookRow> &rows, const BookFields &fields, QString *error = nullptr);
 
 // What loadF found. A header field is set only when the file has its tag.
 struct LoadedBook {
   QList<BookRow> rows;
   std::optional<QString> author, date, comment;
   bool complete = true;  // false: missing, unreadable, or an empty line stopped the reading
+  // What the rows lack of the file.
+  struct Gap {
+    QString readError;    // why the file could not be read; empty when it was read
+    bool missing = false; // the file did not exist
+    int stopLine = 0;     // the 1-based line of the empty line that stopped the reading, 0 if none
+    int unreadLines = 0;  // lines holding text after that empty line
+  } gap;
 };
 
 // Reads lines as the editing wizard does: markers and comments are skipped,
@@ -49,7 +56,8 @@ struct LoadedBook {
 // the reading; the rows read so far stay.
 LoadedBook readBookLines(const QStringList &lines);
 
-// readBookLines over a file; a missing or unreadable file is incomplete.
+// readBookLines over a file; a missing or unreadable file is incomplete and
+// says why.
 LoadedBook loadF(const QString &path);
 
 // False for a word that would make a media path leave the book's folder:

@@ -5,6 +5,7 @@
 #include <QStandardPaths>
 
 #include "common/inifile.h"
+#include "common/textfile.h"
 
 namespace zerel {
 namespace {
@@ -42,20 +43,29 @@ QString ManagerLogic::defaultDocuments() {
 QString ManagerLogic::defaultNoteRoot() const { return documents_ + QStringLiteral("/오르반 탄드릴 단어장"); }
 
 QStringList ManagerLogic::filePatterns() {
-  return {QStringLiteral("*.txt"), QStringLiteral("*.qlpx"), QStringLiteral("*.ql5"), QStringLiteral("*.qll")};
+  // ".ots" first: the books the wizards save by default.
+  return {QStringLiteral("*.ots"), QStringLiteral("*.txt"), QStringLiteral("*.qlpx"), QStringLiteral("*.ql5"),
+          QStringLiteral("*.qll")};
 }
 
-void ManagerLogic::saveNoteRoot() {
+// The folder stays in memory for the run whatever happens; a failed write is
+// told once, with the file and why.
+bool ManagerLogic::saveNoteRoot() {
   QDir().mkpath(QFileInfo(settingsFile_).absolutePath());
-  ini::writeKey(settingsFile_, QStringLiteral("Variable"), QStringLiteral("NoteRoot"), noteRoot_);
+  QString reason;
+  if (ini::writeKey(settingsFile_, QStringLiteral("Variable"), QStringLiteral("NoteRoot"), noteRoot_, &reason))
+    return true;
+  emit message(textfile::describeFailure(true, settingsFile_, reason), QStringLiteral("오류"), MessageIcon::Error);
+  return false;
 }
 
 void ManagerLogic::start() {
   bookCounter_ = 0;
   noteRoot_ = ini::readKey(settingsFile_, QStringLiteral("Variable"), QStringLiteral("NoteRoot"));
+  bool saved = true;
   if (noteRoot_.isEmpty()) {
     noteRoot_ = defaultNoteRoot();
-    saveNoteRoot();
+    saved = saveNoteRoot();
   }
   if (!QFileInfo(noteRoot_).isDir()) {
     emit message(QStringLiteral("지정된 단어장 폴더가 없습니다. ") + QStringLiteral("\r\n") + defaultNoteRoot() +
@@ -63,7 +73,7 @@ void ManagerLogic::start() {
                  QStringLiteral("안내"), MessageIcon::Information);
     QDir().mkpath(defaultNoteRoot());
     noteRoot_ = defaultNoteRoot();
-    saveNoteRoot();
+    if (saved) saveNoteRoot();
   }
   setCurrent(noteRoot_);
 }

@@ -65,7 +65,7 @@ class ManagerLogic : public QObject {
   void message(const QString &text, const QString &title, zerel::MessageIcon icon);
 
  private:
-  void saveNoteRoot();
+  bool saveNoteRoot();
   void refreshDir();
   void setCurrent(const QString &folder);
 

@@ -1,57 +1,43 @@
 #include "zerel/logic/mediacopy.h"
 
-#include <QFileInfo>
-
-#include <cstdio>
-
 namespace zerel {
 
-bool MediaCopy::begin(const QString &source, const QString &destination) {
+bool MediaCopy::begin(const QString &source, const QString &destination, QString *error) {
   abort();
   source_.setFileName(source);
-  if (!source_.open(QIODevice::ReadOnly)) return false;
-  const QFileInfo target(destination);
-  if (target.isDir()) {
-    abort();
-    return false;
-  }
-  destination_ = destination;
-  partial_ = std::make_unique<QTemporaryFile>(target.absolutePath() + QStringLiteral("/.zerel-copy-XXXXXX"));
-  if (!partial_->open()) {
+  sourceFailed_ = true;
+  if (!textfile::openForReading(source_, kMaxMediaFileSize, error)) return false;
+  sourceFailed_ = false;
+  target_ = std::make_unique<textfile::AtomicFile>(destination);
+  if (!target_->open(error)) {
     abort();
     return false;
   }
   return true;
 }
 
-MediaCopy::Step MediaCopy::step(qint64 maxBytes) {
-  if (!partial_) return Step::Failed;
+MediaCopy::Step MediaCopy::step(qint64 maxBytes, QString *error) {
+  if (!target_) return Step::Failed;
   buffer_.resize(qMax<qint64>(1, maxBytes));
   const qint64 got = source_.read(buffer_.data(), buffer_.size());
-  if (got < 0 || (got > 0 && partial_->write(buffer_.constData(), got) != got)) {
+  if (got < 0) {
+    sourceFailed_ = true;
+    if (error) *error = textfile::reason::unreadable();
+    abort();
+    return Step::Failed;
+  }
+  if (got > 0 && !target_->write(buffer_.constData(), got, error)) {
     abort();
     return Step::Failed;
   }
   if (got > 0 && !source_.atEnd()) return Step::More;
-
-  partial_->setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
-  const QString partialName = partial_->fileName();
-  if (!partial_->flush()) {
-    abort();
-    return Step::Failed;
-  }
-  partial_->close();
-  // rename() replaces the destination in one step, which QFile::rename does not.
-  const bool placed =
-      std::rename(QFile::encodeName(partialName).constData(), QFile::encodeName(destination_).constData()) == 0;
-  if (placed) partial_->setAutoRemove(false);
-  partial_.reset();  // removes the temporary file when it was not placed
-  source_.close();
+  const bool placed = target_->commit(error);
+  abort();
   return placed ? Step::Done : Step::Failed;
 }
 
 void MediaCopy::abort() {
-  partial_.reset();
+  target_.reset();  // without a commit the destination stays as it was
   source_.close();
 }
 

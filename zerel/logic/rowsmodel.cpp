@@ -17,7 +17,8 @@ QVariant RowsModel::data(const QModelIndex &index, int role) const {
   switch (index.column()) {
     case WordColumn: return r.word;
     case MeaningColumn: return r.meaning;
-    case MediaColumn: return r.media;
+    // The grid shows the media file's name; its tooltip the whole path.
+    case MediaColumn: return role == Qt::DisplayRole ? lastPart(r.media) : r.media;
     default: return {};
   }
 }

@@ -2,10 +2,13 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLocale>
 #include <QProcess>
+
+#include "common/textfile.h"
 
 namespace zerel {
 namespace {
@@ -101,11 +104,29 @@ void WizardLogic::loadBook(const QString &path) {
   if (book.author) fields_.author = *book.author;
   if (book.date) fields_.date = *book.date;
   if (book.comment) fields_.comment = *book.comment;
+  gap_ = book.gap;
   emit fieldsLoaded();
   if (!book.complete) {
     emit status(QStringLiteral("파일 내용에 공백 행이 있거나 올바른 오르반 탄드릴 단어장 파일이 아닙니다."));
-    emit message(QStringLiteral("파일이 손상되었거나 존재하지 않습니다."), QStringLiteral("오류"), MessageIcon::Error);
+    QString text = QStringLiteral("파일이 손상되었거나 존재하지 않습니다.");
+    if (!gap_.readError.isEmpty()) text += QStringLiteral("\n") + path + QStringLiteral("\n(") + gap_.readError + u')';
+    emit message(text, QStringLiteral("오류"), MessageIcon::Error);
   }
+}
+
+// The question asked before an edit writes its book back over a file that
+// holds more than the rows; empty when nothing would be lost.
+QString WizardLogic::writeBackQuestion() const {
+  if (gap_.unreadLines > 0)
+    return QStringLiteral("이 단어장은 %1번째 줄의 빈 줄에서 읽기를 멈추어, 그 뒤의 %2줄을 불러오지 못했습니다.\n"
+                          "지금 저장하면 불러오지 못한 %2줄이 파일에서 사라집니다. 그래도 저장하시겠습니까?")
+        .arg(gap_.stopLine)
+        .arg(gap_.unreadLines);
+  if (!gap_.readError.isEmpty() && !gap_.missing && QFileInfo::exists(caption_))
+    return QStringLiteral("이 파일은 읽지 못했습니다. (%1)\n"
+                          "지금 저장하면 파일의 원래 내용이 사라지고 표의 행만 남습니다. 그래도 저장하시겠습니까?")
+        .arg(gap_.readError);
+  return {};
 }
 
 bool WizardLogic::wordEntered(const QString &word) const { return !word.isEmpty(); }
@@ -151,8 +172,12 @@ void WizardLogic::removeAllAnswered(bool yes) {
   emit status(QStringLiteral("모든 내용이 제거되었습니다."));
 }
 
+QString WizardLogic::mediaFolder() const { return lastMediaFolder_.isEmpty() ? QDir::homePath() : lastMediaFolder_; }
+
 void WizardLogic::attachMediaChosen(int selected, const QString &path) {
-  if (!rows_.setMedia(selected, path))
+  if (rows_.setMedia(selected, path))
+    lastMediaFolder_ = QFileInfo(path).absolutePath();
+  else
     emit message(QStringLiteral("멀티미디어 파일을 여는데 오류가 발생하였습니다.") + kCrLf +
                      QStringLiteral("멀티미디어와 연결할 단어가 선택되었는지 확인해 주세요."),
                  QStringLiteral("오류"), MessageIcon::Error);
@@ -185,10 +210,16 @@ void WizardLogic::save() {
     return;
   }
   if (editMode()) {
-    savePathChosen(caption_);
+    const QString question = writeBackQuestion();
+    if (!question.isEmpty())
+      emit askWriteBack(question, QStringLiteral("질문"), MessageIcon::Warning);
+    else
+      savePathChosen(caption_);
     return;
   }
-  emit wantSavePath(browsedFolder_ ? browsedFolder_() : QString(), QStringLiteral("단어장 저장"),
+  // The first save starts in the browsed folder, a later one where the last went.
+  const QString folder = !lastSaveFolder_.isEmpty() ? lastSaveFolder_ : browsedFolder_ ? browsedFolder_() : QString();
+  emit wantSavePath(folder, QStringLiteral("단어장 저장"),
                     QStringLiteral("오르반 탄드릴 단어장(*.ots)|*.ots|텍스트 파일(*.txt)|*.txt|모든 파일 형식(*.*)|*.*"));
 }
 
@@ -204,6 +235,10 @@ void WizardLogic::savePathChosen(const QString &path) {
     return;
   }
   writeBook();
+}
+
+void WizardLogic::writeBackAnswered(bool yes) {
+  if (yes && editMode()) savePathChosen(caption_);
 }
 
 void WizardLogic::overwriteAnswered(bool yes) {
@@ -224,12 +259,16 @@ void WizardLogic::stopSaving() {
 }
 
 void WizardLogic::writeBook() {
-  if (!saveF(savePath_, rows_.rows(), fields_)) {
+  QString reason;
+  if (!saveF(savePath_, rows_.rows(), fields_, &reason)) {
     stopSaving();
-    emit message(QStringLiteral("단어장 저장에 실패하였습니다.") + kCrLf + savePath_, QStringLiteral("오류"),
-                 MessageIcon::Error);
+    emit status(QStringLiteral("단어장을 저장하지 못했습니다."));
+    emit message(textfile::describeFailure(true, savePath_, reason), QStringLiteral("오류"), MessageIcon::Error);
     return;
   }
+  // The file now holds exactly the rows: nothing is left to lose on the next save.
+  gap_ = {};
+  lastSaveFolder_ = QFileInfo(savePath_).absolutePath();
   // The copies follow the rows as they were written, whatever the grid does meanwhile.
   copyRows_.clear();
   copyRows_.reserve(rows_.count());
@@ -237,27 +276,41 @@ void WizardLogic::writeBook() {
   progressMaximum_ = int(copyRows_.size()) + 1;
   progressValue_ = 1;
   cursor_ = 1;
-  failedCopies_ = 0;
+  copyFailures_.clear();
   emit stateChanged();
   fcopy_.start();
 }
 
+void WizardLogic::copyFailed(bool writing, const QString &path, const QString &reason) {
+  copyFailures_.append(CopyFailure{writing, path, reason});
+}
+
 void WizardLogic::beginRowCopy(const CopyRow &row) {
-  if (row.media.isEmpty() || !QFileInfo(row.media).isFile()) return;  // nothing to copy: skipped silently
+  if (row.media.isEmpty() || !QFileInfo::exists(row.media)) return;  // nothing to copy: skipped silently
+  const QString destination = mediaName(savePath_, row.word, row.media);
   if (!isSafeMediaWord(row.word)) {
-    ++failedCopies_;
+    copyFailed(true, destination, QStringLiteral("단어에 파일 이름으로 쓸 수 없는 글자가 있습니다"));
     return;
   }
-  const QString destination = mediaName(savePath_, row.word, row.media);
   const QString target = canonical(destination);
   if (!target.isEmpty()) {
     if (target == canonical(row.media)) return;  // already in place
     if (target == canonical(savePath_)) {        // would overwrite the book just written
-      ++failedCopies_;
+      copyFailed(true, destination, QStringLiteral("단어장 파일과 이름이 같습니다"));
       return;
     }
   }
-  if (!copy_.begin(row.media, destination)) ++failedCopies_;
+  QString reason;
+  copySource_ = row.media;
+  copyDestination_ = destination;
+  if (!copy_.begin(row.media, destination, &reason)) copyFailedNow(reason);
+}
+
+void WizardLogic::copyFailedNow(const QString &reason) {
+  if (copy_.sourceFailed())
+    copyFailed(false, copySource_, reason);
+  else
+    copyFailed(true, copyDestination_, reason);
 }
 
 void WizardLogic::tick() {
@@ -271,9 +324,10 @@ void WizardLogic::tick() {
       beginRowCopy(copyRows_[cursor_ - 1]);
     }
     if (copy_.active()) {
-      const MediaCopy::Step step = copy_.step(chunkBytes_);
+      QString reason;
+      const MediaCopy::Step step = copy_.step(chunkBytes_, &reason);
       if (step == MediaCopy::Step::More) continue;
-      if (step == MediaCopy::Step::Failed) ++failedCopies_;
+      if (step == MediaCopy::Step::Failed) copyFailedNow(reason);
     }
     ++cursor_;
     if (cursor_ > total) break;
@@ -297,13 +351,24 @@ void WizardLogic::finishSave() {
   title_ = lastPart(savePath_);
   sourceShown_ = true;
   copyRows_.clear();
-  emit status(QStringLiteral("단어장이 정상적으로 저장되었습니다."));
   emit stateChanged();
-  QString text = QStringLiteral("완료되었습니다!");
-  if (failedCopies_ > 0)
-    text += kCrLf + QStringLiteral("멀티미디어 파일 %1개를 복사하지 못했습니다.").arg(failedCopies_);
-  emit message(text, QStringLiteral("안내"), MessageIcon::Information);
   emit saveFinished();
+  if (copyFailures_.isEmpty()) {
+    emit status(QStringLiteral("단어장이 정상적으로 저장되었습니다."));
+    emit message(QStringLiteral("완료되었습니다!"), QStringLiteral("안내"), MessageIcon::Information);
+    return;
+  }
+  // The book is whole; the learner is told which media files did not follow it and why.
+  const int failed = int(copyFailures_.size());
+  emit status(QStringLiteral("단어장은 저장되었지만 멀티미디어 파일 %1개를 복사하지 못했습니다.").arg(failed));
+  QString text = QStringLiteral("단어장은 저장되었지만 멀티미디어 파일 %1개를 복사하지 못했습니다.").arg(failed);
+  constexpr int kShown = 3;
+  for (int i = 0; i < qMin(failed, kShown); ++i) {
+    const CopyFailure &f = copyFailures_[i];
+    text += QStringLiteral("\n\n") + textfile::describeFailure(f.writing, f.path, f.reason);
+  }
+  if (failed > kShown) text += QStringLiteral("\n\n그 밖에 %1개").arg(failed - kShown);
+  emit message(text, QStringLiteral("주의"), MessageIcon::Warning);
 }
 
 }  // namespace zerel

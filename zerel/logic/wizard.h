@@ -19,7 +19,7 @@ namespace zerel {
 
 enum class WizardKind { Normal, Multimedia, Synonym, Objective, Edit };
 
-enum class MessageIcon { Information, Error };
+enum class MessageIcon { Information, Warning, Error };
 
 // What a kind of wizard shows before anything is typed.
 struct WizardSetup {
@@ -91,6 +91,9 @@ class WizardLogic : public QObject {
 
   // "선택 멀티미디어 첨부(&M)" after a file was chosen.
   void attachMediaChosen(int selected, const QString &path);
+  // Where the media dialog starts: the folder of the last file attached here,
+  // else the home folder.
+  QString mediaFolder() const;
 
   // "원본 보기": the opener shows a file in the desktop's text editor.
   void setEditorOpener(std::function<bool(const QString &path)> opener) { opener_ = std::move(opener); }
@@ -105,11 +108,16 @@ class WizardLogic : public QObject {
   void startTandril();
 
   // Saving: save() asks for a path through wantSavePath in create mode, the
-  // window answers with savePathChosen (or nothing when cancelled).
+  // window answers with savePathChosen (or nothing when cancelled). An edit
+  // of a book that was not read whole first asks through askWriteBack.
   void setBrowsedFolder(std::function<QString()> folder) { browsedFolder_ = std::move(folder); }
   void save();
   void savePathChosen(const QString &path);
   void overwriteAnswered(bool yes);
+  void writeBackAnswered(bool yes);
+  // True while the book being edited was not read whole, so writing it back
+  // would drop what was not read.
+  bool partlyRead() const { return !writeBackQuestion().isEmpty(); }
 
   // How much one copy tick may do: its time budget (at least one row or one
   // chunk is handled per tick) and the bytes of one chunk.
@@ -127,6 +135,7 @@ class WizardLogic : public QObject {
   void message(const QString &text, const QString &title, zerel::MessageIcon icon);
   void askRemoveAll(const QString &text, const QString &title, zerel::MessageIcon icon);
   void askOverwrite(const QString &text, const QString &title, zerel::MessageIcon icon);
+  void askWriteBack(const QString &text, const QString &title, zerel::MessageIcon icon);
   void wantSavePath(const QString &folder, const QString &title, const QString &filter);
   void tandrilStarted(qint64 pid);
   void saveFinished();
@@ -135,10 +144,17 @@ class WizardLogic : public QObject {
   struct CopyRow {
     QString word, media;
   };
+  struct CopyFailure {
+    bool writing;  // false: the media file itself could not be read
+    QString path, reason;
+  };
 
   void writeBook();
   void tick();
   void beginRowCopy(const CopyRow &row);
+  void copyFailed(bool writing, const QString &path, const QString &reason);
+  void copyFailedNow(const QString &reason);  // the copy in progress failed
+  QString writeBackQuestion() const;
   void finishSave();
   void stopSaving();
 
@@ -156,7 +172,11 @@ class WizardLogic : public QObject {
   bool progressShown_ = false;
   int progressMaximum_ = 0, progressValue_ = 0;
   int cursor_ = 0;
-  int failedCopies_ = 0;
+  QList<CopyFailure> copyFailures_;
+  QString copySource_, copyDestination_;  // the copy in progress
+  QString lastSaveFolder_;                // where the last save of this window went
+  QString lastMediaFolder_;               // where the last attached media file was
+  LoadedBook::Gap gap_;                   // what an edit did not read of its book
   QList<CopyRow> copyRows_;  // the rows as they were written
   MediaCopy copy_;
   QTimer fcopy_;

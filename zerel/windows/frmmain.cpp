@@ -14,6 +14,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTime>
@@ -53,6 +54,45 @@ QTreeView *makeList(QWidget *parent, const char *name, FolderListModel *model) {
   view->header()->setStretchLastSection(true);
   view->header()->setSectionsClickable(false);
   return view;
+}
+
+// Enter and Return act on a list's current row as a double click does.
+class EnterActivates : public QObject {
+ public:
+  EnterActivates(QTreeView *view, std::function<void(const QModelIndex &)> act)
+      : QObject(view), view_(view), act_(std::move(act)) {
+    view->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    if (watched == view_ && event->type() == QEvent::KeyPress) {
+      const int key = static_cast<QKeyEvent *>(event)->key();
+      if ((key == Qt::Key_Return || key == Qt::Key_Enter) && view_->currentIndex().isValid()) {
+        act_(view_->currentIndex());
+        return true;
+      }
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  QTreeView *view_;
+  std::function<void(const QModelIndex &)> act_;
+};
+
+void onActivate(QTreeView *view, const std::function<void(const QModelIndex &)> &act) {
+  QObject::connect(view, &QTreeView::doubleClicked, view, act);
+  new EnterActivates(view, act);
+}
+
+ui::Icon boxIcon(zerel::MessageIcon icon) {
+  switch (icon) {
+    case zerel::MessageIcon::Error: return ui::Icon::Error;
+    case zerel::MessageIcon::Warning: return ui::Icon::Warning;
+    case zerel::MessageIcon::Information: break;
+  }
+  return ui::Icon::Information;
 }
 
 }  // namespace
@@ -173,17 +213,20 @@ frmmain::frmmain(const QString &settingsFile, const QString &documents, QWidget 
                      logic_.noteRoot());
   });
   connect(Command4, &QPushButton::clicked, this, [this] { logic_.currentToNoteRoot(); });
-  connect(lvdir, &QTreeView::doubleClicked, this,
-          [this](const QModelIndex &index) { logic_.activateDir(index.data().toString()); });
-  connect(lvfile, &QTreeView::doubleClicked, this, [this](const QModelIndex &index) {
+  onActivate(lvdir, [this](const QModelIndex &index) { logic_.activateDir(index.data().toString()); });
+  onActivate(lvfile, [this](const QModelIndex &index) {
     openWizard(zerel::WizardKind::Edit, logic_.filePath(index.data().toString()));
   });
+  // F5 reads the folder again, for files that other programs put there.
+  auto *refresh = new QShortcut(QKeySequence(Qt::Key_F5), this);
+  refresh->setObjectName(QStringLiteral("refreshShortcut"));
+  connect(refresh, &QShortcut::activated, &logic_, &zerel::ManagerLogic::refreshLists);
 
   connect(&logic_, &zerel::ManagerLogic::changed, this, &frmmain::render);
   connect(&logic_, &zerel::ManagerLogic::status, this, &frmmain::setStatus);
   connect(&logic_, &zerel::ManagerLogic::message, this,
           [this](const QString &text, const QString &title, zerel::MessageIcon icon) {
-            ui::message(this, text, title, icon == zerel::MessageIcon::Error ? ui::Icon::Error : ui::Icon::Information);
+            ui::message(this, text, title, boxIcon(icon));
           });
 
   updatePanels();
@@ -219,6 +262,8 @@ frmzerel *frmmain::openWizard(zerel::WizardKind kind, const QString &editPath) {
   wl->setProgramFolder(programFolder_);
   wl->setBrowsedFolder([this] { return logic_.currentFolder(); });
   connect(wizard, &frmzerel::status, this, &frmmain::setStatus);
+  // A book just saved shows up in the file list at once.
+  connect(wl, &zerel::WizardLogic::saveFinished, &logic_, &zerel::ManagerLogic::refreshLists);
   addChild(wizard);
   wizard->start();
   return wizard;

@@ -21,7 +21,14 @@ using zerel::MessageIcon;
 
 namespace {
 
-ui::Icon boxIcon(MessageIcon icon) { return icon == MessageIcon::Error ? ui::Icon::Error : ui::Icon::Information; }
+ui::Icon boxIcon(MessageIcon icon) {
+  switch (icon) {
+    case MessageIcon::Error: return ui::Icon::Error;
+    case MessageIcon::Warning: return ui::Icon::Warning;
+    case MessageIcon::Information: break;
+  }
+  return ui::Icon::Information;
+}
 
 template <class T>
 T *named(T *widget, const char *name) {
@@ -50,6 +57,10 @@ frmzerel::frmzerel(zerel::WizardKind kind, int number, const QString &editPath, 
   lv->setEditTriggers(QAbstractItemView::NoEditTriggers);
   lv->setAlternatingRowColors(true);
   lv->setWordWrap(false);
+  // The media column shows file names; a long one keeps its start and its extension.
+  lv->setTextElideMode(Qt::ElideMiddle);
+  // The last column shown takes what the others leave, so the grid is filled.
+  lv->horizontalHeader()->setStretchLastSection(true);
   lv->verticalHeader()->setDefaultSectionSize(lv->fontMetrics().height() + 6);
   lv->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   lv->horizontalHeader()->setHighlightSections(false);
@@ -129,6 +140,11 @@ frmzerel::frmzerel(zerel::WizardKind kind, int number, const QString &editPath, 
   layout->addWidget(Picture2);
   layout->addWidget(Picture3);
 
+  // Tab walks the window as it reads: grid, entry fields, header, then the buttons left to right.
+  const QList<QWidget *> order = {lv,       Text1,    Text2,    Text4,    Text5,    Text6,    Check1,
+                                  Command3, Command6, Command5, Command7, Command1, Command4, Command2};
+  for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+
   Text4->setText(logic_.fields().author);
   Text5->setText(logic_.fields().date);
   Text6->setText(logic_.fields().comment);
@@ -165,6 +181,10 @@ frmzerel::frmzerel(zerel::WizardKind kind, int number, const QString &editPath, 
           [this](const QString &text, const QString &title, MessageIcon icon) {
             ui::ask(this, text, title, boxIcon(icon), [this](bool yes) { logic_.overwriteAnswered(yes); });
           });
+  connect(&logic_, &zerel::WizardLogic::askWriteBack, this,
+          [this](const QString &text, const QString &title, MessageIcon icon) {
+            ui::ask(this, text, title, boxIcon(icon), [this](bool yes) { logic_.writeBackAnswered(yes); });
+          });
   connect(&logic_, &zerel::WizardLogic::wantSavePath, this,
           [this](const QString &folder, const QString &title, const QString &filter) {
             chooseSavePath(folder, title, filter);
@@ -175,23 +195,19 @@ frmzerel::frmzerel(zerel::WizardKind kind, int number, const QString &editPath, 
   resize(660, 520);
 }
 
-void frmzerel::start() { logic_.start(); }
+// The word field takes the keys at once, so a new book can be typed right away.
+void frmzerel::start() {
+  Text1->setFocus();
+  logic_.start();
+}
 
 // The save dialog leaves the overwrite question to the wizard, which asks it
 // in its own words (and not at all when editing).
 void frmzerel::chooseSavePath(const QString &folder, const QString &title, const QString &filter) {
-  auto *dialog = new QFileDialog(this, title, folder, ui::qtFilter(filter));
-  dialog->setObjectName(QStringLiteral("comdlg"));
-  dialog->setAttribute(Qt::WA_DeleteOnClose);
-  dialog->setWindowModality(Qt::WindowModal);
-  dialog->setAcceptMode(QFileDialog::AcceptSave);
-  dialog->setFileMode(QFileDialog::AnyFile);
-  dialog->setOption(QFileDialog::DontConfirmOverwrite);
-  connect(dialog, &QFileDialog::finished, this, [this, dialog](int result) {
-    const QStringList files = dialog->selectedFiles();
-    if (result == QDialog::Accepted && !files.isEmpty()) logic_.savePathChosen(files.first());
-  });
-  dialog->open();
+  ui::chooseSaveFile(this, title, filter, [this](const QString &path) { logic_.savePathChosen(path); }, folder);
+  const QList<QFileDialog *> dialogs = findChildren<QFileDialog *>(QStringLiteral("suiteFileDialog"),
+                                                                  Qt::FindDirectChildrenOnly);
+  if (!dialogs.isEmpty()) dialogs.last()->setOption(QFileDialog::DontConfirmOverwrite);
 }
 
 int frmzerel::selectedRow() const {
@@ -202,6 +218,7 @@ int frmzerel::selectedRow() const {
 void frmzerel::render() {
   setWindowTitle(logic_.caption());
   labtitle->setText(logic_.title());
+  const bool sourceAppears = Command1->isHidden() && logic_.sourceShown();
   Command1->setVisible(logic_.sourceShown());
   Command4->setVisible(logic_.tandrilShown());
   Command2->setText(logic_.saveCaption());
@@ -211,8 +228,18 @@ void frmzerel::render() {
   Command6->setEnabled(logic_.removeEnabled());
   Command7->setEnabled(logic_.removeEnabled());
   pbar->setVisible(logic_.progressShown());
+  if (sourceAppears) fitButtons();
   pbar->setMaximum(qMax(1, logic_.progressMaximum()));
   pbar->setValue(qMin(logic_.progressValue(), pbar->maximum()));
+}
+
+// A button shown later ("원본 보기" after the first save) must not squeeze the
+// row below its captions: the child window grows to what the row needs.
+void frmzerel::fitButtons() {
+  QWidget *frame = parentWidget();
+  if (!frame || !isVisible()) return;
+  const int need = frame->minimumSizeHint().width();
+  if (frame->width() < need) frame->resize(need, frame->height());
 }
 
 void frmzerel::fillFields() {
@@ -280,5 +307,6 @@ void frmzerel::Command6_Click() { logic_.removeSelected(selectedRow()); }
 
 void frmzerel::Command7_Click() {
   ui::chooseOpenFile(this, QStringLiteral("멀티미디어 열기"), QStringLiteral("모든 지원 가능한 멀티미디어 파일(*.*)|*.*"),
-                     [this](const QString &path) { logic_.attachMediaChosen(selectedRow(), path); });
+                     [this](const QString &path) { logic_.attachMediaChosen(selectedRow(), path); },
+                     logic_.mediaFolder());
 }

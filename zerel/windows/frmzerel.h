@@ -34,6 +34,7 @@ class frmzerel : public QWidget {
   void render();
   void fillFields();
   void resizeColumns();
+  void fitButtons();
   void word_Enter();
   void meaning_Enter();
   void Command1_Click();
