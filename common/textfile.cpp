@@ -5,6 +5,9 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <QTemporaryFile>
+
+#include <cstdio>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -304,38 +307,61 @@ QByteArray encodeLines(const QStringList &lines, Encoding *used) {
   return kBom + all.toUtf8();
 }
 
-AtomicFile::AtomicFile(const QString &path) : path_(path) {}
+AtomicFile::AtomicFile(const QString &path, Durability durability) : path_(path), durability_(durability) {}
 
 AtomicFile::~AtomicFile() { cancel(); }
 
 bool AtomicFile::failed(QString *error) {
   const int code = errno;
-  const QString text = file_ ? file_->errorString() : QString();
+  QString text;
+  if (file_) text = file_->errorString();
+  if (partial_) text = partial_->errorString();
   cancel();
   return setError(error, reasonForErrno(code, text));
 }
 
 bool AtomicFile::open(QString *error) {
   cancel();
-  if (QFileInfo(path_).isDir()) return setError(error, reasonForErrno(EISDIR, {}));
+  const QFileInfo target(path_);
+  if (target.isDir()) return setError(error, reasonForErrno(EISDIR, {}));
+  errno = 0;
+  if (durability_ == Durability::Unsynced) {
+    partial_ = std::make_unique<QTemporaryFile>(target.absolutePath() + QStringLiteral("/.") + target.fileName() +
+                                                QStringLiteral(".XXXXXX"));
+    if (!partial_->open()) return failed(error);
+    return true;
+  }
   file_ = std::make_unique<QSaveFile>(path_);
   // Unbuffered: each write reaches the file system at once, so a full disk
   // fails the write that meets it instead of vanishing in a late flush.
-  errno = 0;
   if (!file_->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return failed(error);
   return true;
 }
 
 bool AtomicFile::write(const char *data, qint64 size, QString *error) {
-  if (!file_) return setError(error, reasonForErrno(EBADF, QStringLiteral("열리지 않은 파일")));
+  QFileDevice *device = file_ ? static_cast<QFileDevice *>(file_.get()) : partial_.get();
+  if (!device) return setError(error, reasonForErrno(EBADF, QStringLiteral("열리지 않은 파일")));
   errno = 0;
-  if (size > 0 && file_->write(data, size) != size) return failed(error);
+  if (size > 0 && device->write(data, size) != size) return failed(error);
   return true;
 }
 
 bool AtomicFile::commit(QString *error) {
-  if (!file_) return setError(error, reasonForErrno(EBADF, QStringLiteral("열리지 않은 파일")));
   errno = 0;
+  if (partial_) {
+    if (!partial_->flush() || partial_->error() != QFileDevice::NoError) return failed(error);
+    // The copy keeps the mode of the file it replaces, or the usual one.
+    const QFileInfo old(path_);
+    partial_->setPermissions(old.exists() ? old.permissions()
+                                          : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    // rename() replaces the target in one step, which QFile::rename does not.
+    if (std::rename(QFile::encodeName(partial_->fileName()).constData(), QFile::encodeName(path_).constData()) != 0)
+      return failed(error);
+    partial_->setAutoRemove(false);
+    partial_.reset();
+    return true;
+  }
+  if (!file_) return setError(error, reasonForErrno(EBADF, QStringLiteral("열리지 않은 파일")));
   if (!file_->flush() || file_->error() != QFileDevice::NoError) return failed(error);
   if (!file_->commit()) return failed(error);
   file_.reset();
@@ -343,9 +369,9 @@ bool AtomicFile::commit(QString *error) {
 }
 
 void AtomicFile::cancel() {
-  if (!file_) return;
-  file_->cancelWriting();
-  file_.reset();  // the temporary file is removed; the target is untouched
+  if (file_) file_->cancelWriting();
+  file_.reset();     // the temporary file is removed; the target is untouched
+  partial_.reset();  // removed unless it took the target's place
 }
 
 QString describeFailure(bool writing, const QString &path, const QString &why) {

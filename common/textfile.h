@@ -21,6 +21,7 @@
 
 class QFile;
 class QSaveFile;
+class QTemporaryFile;
 
 namespace textfile {
 
@@ -117,7 +118,13 @@ bool writeBytes(const QString &path, const QByteArray &bytes, QString *error = n
 // flush on Qt 6.4.)
 class AtomicFile {
  public:
-  explicit AtomicFile(const QString &path);
+  // Synced: the new file is on the disk before it takes the old one's place
+  // (word books, lists, settings). Unsynced: the same checks and the same
+  // atomic replace, without waiting for the disk; for many media copies,
+  // where a wait per file would make a save of thousands crawl.
+  enum class Durability { Synced, Unsynced };
+
+  explicit AtomicFile(const QString &path, Durability durability = Durability::Synced);
   ~AtomicFile();  // without commit(), the old file stays as it was
   bool open(QString *error = nullptr);
   bool write(const char *data, qint64 size, QString *error = nullptr);
@@ -129,7 +136,9 @@ class AtomicFile {
  private:
   bool failed(QString *error);
   QString path_;
+  Durability durability_;
   std::unique_ptr<QSaveFile> file_;
+  std::unique_ptr<QTemporaryFile> partial_;
 };
 
 // A message for a failed read or write: what failed, the file, the reason.

@@ -40,6 +40,10 @@ const WritePath kWritePaths[] = {
          if (!file.write(QByteArray(4096, char('a' + i % 26)), e)) return false;
        return file.commit(e);
      }},
+    {"unsyncedAtomicFile", [](const QString &p, QString *e) {
+       textfile::AtomicFile file(p, textfile::AtomicFile::Durability::Unsynced);
+       return file.open(e) && file.write(QByteArray(70000, 'm'), e) && file.commit(e);
+     }},
 };
 
 const QByteArray kOld = "[Test Common Setting]\r\nReverse=0\r\napple\r\n";

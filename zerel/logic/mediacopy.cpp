@@ -8,7 +8,9 @@ bool MediaCopy::begin(const QString &source, const QString &destination, QString
   sourceFailed_ = true;
   if (!textfile::openForReading(source_, kMaxMediaFileSize, error)) return false;
   sourceFailed_ = false;
-  target_ = std::make_unique<textfile::AtomicFile>(destination);
+  // Media files are many and large: replaced atomically, without a wait for
+  // the disk per file.
+  target_ = std::make_unique<textfile::AtomicFile>(destination, textfile::AtomicFile::Durability::Unsynced);
   if (!target_->open(error)) {
     abort();
     return false;
