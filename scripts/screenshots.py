@@ -92,30 +92,6 @@ class Shots:
             shutil.rmtree(work, ignore_errors=True)
 
 
-def choose_file(program, title, path):
-    """Types the path into the file dialog of that title and confirms it.
-
-    Like e2e's Program.choose_file, but a Hangul letter that xdotool lost on a busy machine
-    is put right by typing the path again, as type_here does for the programs' own fields.
-    """
-    dialog = program.window(title)
-    program.focus(dialog)
-    program.click_at(*e2e.centre(program.widget(title, "fileNameEdit")))
-    program.widget(title, "fileNameEdit", where=lambda w: w.get("focus"))
-    for attempt in range(3):
-        e2e.xdotool("key", "ctrl+a")
-        e2e.xdotool("type", "--delay", 20, path)
-        try:
-            program.wait_text(title, "fileNameEdit", path, timeout=5)
-            break
-        except Failure:
-            print(f"  the file name came out as {program.text_of(title, 'fileNameEdit')!r}; typing it again")
-    else:
-        program.wait_text(title, "fileNameEdit", path, timeout=1)
-    e2e.xdotool("key", "Return")
-    program.gone(title)
-
-
 def tandril_shots(shots):
     run = shots.fresh_run("tandril")
     book = os.path.join(run.documents, BOOK_FOLDER, "과일 단어장.ots")
@@ -173,7 +149,7 @@ def dovan_shots(shots):
     dovan.window(DOVAN)
     for n, source in enumerate(sources, 1):
         dovan.click(DOVAN, "cmdAdd")  # "추가(&A)"
-        choose_file(dovan, "단어장 열기", source)
+        dovan.choose_file("단어장 열기", source)
         dovan.widget(DOVAN, "lst", where=lambda w: [r["text"] for r in w.get("rows", ())] == sources[:n])
     dovan.type_into(DOVAN, "txtPath", os.path.join(folder, "합친 단어장.ots"))
     shots.take(dovan, DOVAN, "dovan")

@@ -365,15 +365,25 @@ class Program:
         return None
 
     def choose_file(self, title, path):
-        """Types the full path into the file dialog of that title and confirms it with Enter."""
+        """Types the full path into the file dialog of that title and confirms it with Enter.
+
+        On a busy machine xdotool now and then loses a Hangul letter; the path is then typed again.
+        """
         dialog = self.window(title)
         self.focus(dialog)
         field = self.widget(title, "fileNameEdit")
         self.click_at(*centre(field))
         self.widget(title, "fileNameEdit", where=lambda w: w.get("focus"))
-        xdotool("key", "ctrl+a")
-        xdotool("type", "--delay", 20, path)
-        self.wait_text(title, "fileNameEdit", path)
+        for _ in range(3):
+            xdotool("key", "ctrl+a")
+            xdotool("type", "--delay", 20, path)
+            try:
+                self.wait_text(title, "fileNameEdit", path, timeout=5)
+                break
+            except Failure:
+                print(f"  the file name came out as {self.text_of(title, 'fileNameEdit')!r}; typing it again")
+        else:
+            self.wait_text(title, "fileNameEdit", path, timeout=1)
         xdotool("key", "Return")
         self.gone(title)
 
