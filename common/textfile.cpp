@@ -63,7 +63,10 @@ bool isValidUtf8(const QByteArray &bytes) {
 // QString::fromUtf8 drops a byte-order mark at the start; text that itself
 // begins with U+FEFF (after the file's own mark) must keep it.
 QString utf8(const char *data, qsizetype size) {
-  QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+  // Stateless: a character cut short at the very end becomes U+FFFD instead
+  // of being held back for input that never comes.
+  QStringDecoder decoder(QStringConverter::Utf8,
+                         QStringConverter::Flag::ConvertInitialBom | QStringConverter::Flag::Stateless);
   return decoder.decode(QByteArrayView(data, size));
 }
 
@@ -108,7 +111,7 @@ bool looksLikeText(const QByteArray &bytes) {
 QString decodeAs(const QByteArray &bytes, Encoding encoding) {
   if (encoding == Encoding::Utf16Le || encoding == Encoding::Utf16Be) {
     QStringDecoder decoder(encoding == Encoding::Utf16Le ? QStringConverter::Utf16LE : QStringConverter::Utf16BE,
-                           QStringConverter::Flag::ConvertInitialBom);
+                           QStringConverter::Flag::ConvertInitialBom | QStringConverter::Flag::Stateless);
     return decoder.decode(bytes);
   }
   if (encoding != Encoding::Cp949) return utf8(bytes.constData(), bytes.size());
@@ -269,7 +272,15 @@ bool encodeCp949(const QString &text, QByteArray *out) {
 
 }  // namespace
 
-bool readsBackAsCp949(const QByteArray &bytes) { return isAscii(bytes) || !isValidUtf8(bytes); }
+// Bytes that begin like a byte-order mark ("癤" begins with EF BB) would be
+// read back as UTF-8 or UTF-16.
+bool startsLikeAMark(const QByteArray &bytes) {
+  return bytes.startsWith(kBom) || bytes.startsWith(kBom16Le) || bytes.startsWith(kBom16Be);
+}
+
+bool readsBackAsCp949(const QByteArray &bytes) {
+  return !startsLikeAMark(bytes) && (isAscii(bytes) || !isValidUtf8(bytes));
+}
 
 bool fitsCp949(const QString &text) {
   bool ascii = true;
@@ -299,7 +310,7 @@ static QString joinCrLf(const QStringList &lines) {
 QByteArray encodeLines(const QStringList &lines, Encoding *used) {
   const QString all = joinCrLf(lines);
   QByteArray bytes;
-  if (encodeCp949(all, &bytes)) {
+  if (encodeCp949(all, &bytes) && readsBackAsCp949(bytes)) {
     if (used) *used = Encoding::Cp949;
     return bytes;
   }

@@ -167,3 +167,24 @@ TEST(WriteLines, LeadingZeroWidthNoBreakSpaceSurvives) {
 }
 
 }  // namespace
+
+namespace {
+
+// Found by fuzzing: text whose code page 949 bytes begin like a UTF-8 mark
+// ("癤" is EF BB, "에" is BF A1) must not come back as UTF-8 without it, and a
+// UTF-8 character cut short at the end of a file is read as U+FFFD, not dropped.
+TEST(TextFileRoundTrip, FaultsFoundByFuzzing) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("book.ots"));
+  const QStringList lines{QStringLiteral("癤에"), QStringLiteral("뜻")};
+  ASSERT_TRUE(textfile::writeLines(path, lines));
+  EXPECT_EQ(textfile::readLines(path).lines, lines);
+  ASSERT_TRUE(textfile::writeLines(path, {}));
+  ASSERT_TRUE(textfile::appendLines(path, lines));
+  EXPECT_EQ(textfile::readLines(path).lines, lines);
+
+  writeBytes(path, QByteArray("\xEF\xBB\xBF\xED\x95\x9C\xEA", 7));
+  EXPECT_EQ(textfile::readLines(path).lines, QStringList{QStringLiteral("한\uFFFD")});
+}
+
+}  // namespace
