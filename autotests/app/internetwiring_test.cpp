@@ -31,16 +31,20 @@ class InternetWiringTest : public ::testing::Test {
     for (QWidget *w : QApplication::topLevelWidgets()) w->deleteLater();
     runFor(20);
   }
-  frmmain *launch() {
+  // The main window with the wiring, before its start-up reads the settings.
+  void prepare() {
     start = std::make_unique<TandrilStart>(docs, programs.path());
     window = start->begin();
-    EXPECT_NE(window, nullptr);
+    ASSERT_NE(window, nullptr);
     window->setUrlOpener([this](const QUrl &url) {
       opened << url;
       return true;
     });
     wiring = new InternetWiring(window);
-    window->startUp(QString());
+  }
+  frmmain *launch() {
+    prepare();
+    if (window) window->startUp(QString());
     return window;
   }
 
@@ -71,6 +75,21 @@ TEST_F(InternetWiringTest, OnlineServicesFillTheNoticeAndThePageButtons) {
   ASSERT_EQ(opened.size(), 1);
   EXPECT_EQ(opened[0].toString(), server.url("/home"));
   EXPECT_EQ(window->logic()->networkPage(), server.url("/network"));
+  EXPECT_EQ(server.requests(), QStringList({"/svc.txt"}));
+}
+
+// The services fetch from the address the start-up read with the options:
+// what the settings file said before it does not count.
+TEST_F(InternetWiringTest, TheServicesUseTheAddressTheStartUpRead) {
+  server.page("/svc.txt", QStringLiteral("Tandril$오늘의 공지$$$$").toUtf8());
+  prepare();
+  ASSERT_NE(window, nullptr);
+  ini::writeKey(paths.settingsFile, "Variable", "ServiceAddress", server.url("/svc.txt"));
+  window->startUp(QString());
+  auto *notice = qobject_cast<QLabel *>(window->control("labannouncement"));
+  ASSERT_NE(notice, nullptr);
+  EXPECT_EQ(notice->text(), QStringLiteral("공지글을 열어오는 중입니다..."));
+  ASSERT_TRUE(waitUntil([&] { return notice->text() == QStringLiteral("오늘의 공지"); }, 8000));
   EXPECT_EQ(server.requests(), QStringList({"/svc.txt"}));
 }
 

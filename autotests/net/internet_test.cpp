@@ -9,7 +9,6 @@
 #include "autotests/net/localhttpserver.h"
 #include "autotests/net/waituntil.h"
 #include "autotests/support/testsupport.h"
-#include "common/inifile.h"
 #include "tandril/data/workspace.h"
 #include "tandril/net/internet.h"
 
@@ -227,11 +226,9 @@ TEST(NetworkBrowser, OnlyWebAddressesOfAListPageAreOpened) {
 }
 
 TEST(OnlineServices, NothingIsFetchedWithoutTheSetting) {
-  QTemporaryDir dir;
-  const QString file = dir.filePath("qlpsetting.ini");
-  ini::writeKey(file, "Variable", "NoteRoot", "/x");
   int fetches = 0;
-  net::OnlineServices services(file, [&](const QString &, FetchDone) { ++fetches; });
+  net::OnlineServices services([&](const QString &, FetchDone) { ++fetches; });
+  services.setServiceAddress(QStringLiteral(" \t"));
   EXPECT_EQ(services.labannouncement(), QString());
   services.start();
   EXPECT_EQ(fetches, 0);
@@ -244,16 +241,16 @@ TEST(OnlineServices, TheDocumentIsFetchedOnce) {
   LocalHttpServer server;
   server.page("/service", cp949("Tandril$공지: 새 단어장$" + server.url("/notice") + "$" + server.url("/update") +
                                 "$file:///etc/passwd$" + server.url("/network")));
-  QTemporaryDir dir;
-  const QString file = dir.filePath("qlpsetting.ini");
-  ini::writeKey(file, "Variable", "ServiceAddress", server.url("/service"));
   net::HttpClient client;
-  net::OnlineServices services(file, client.fetcher());
+  net::OnlineServices services(client.fetcher());
+  EXPECT_EQ(services.networkPageNote(), QStringLiteral("브리샤 네트워크의 주소가 설정되어 있지 않습니다."));
+  services.setServiceAddress(server.url("/service"));
   int changed = 0;
   QObject::connect(&services, &net::OnlineServices::changed, [&] { ++changed; });
   EXPECT_EQ(services.labannouncement(), QStringLiteral("공지글을 열어오는 중입니다..."));
   EXPECT_EQ(services.networkPageNote(), QStringLiteral("브리샤 네트워크의 주소를 아직 받지 못했습니다."));
   services.start();
+  services.setServiceAddress(server.url("/other"));  // too late: the fetch has begun
   services.start();
   ASSERT_TRUE(waitUntil([&] { return changed > 0; }));
   runFor(100);
@@ -272,12 +269,10 @@ TEST(OnlineServices, AFailedFetchEmptiesTheNoticeAndSaysSo) {
   server.page("/other", "zerel$not for us$$$$http://h/n");
   // Addresses from the document are used only when they are web addresses.
   server.page("/local", "tandril$공지$/etc/passwd$/dev/zero$file:///etc/passwd$/dev/zero");
-  QTemporaryDir dir;
-  const QString file = dir.filePath("qlpsetting.ini");
   net::HttpClient client;
   for (const QString &path : {QStringLiteral("/missing"), QStringLiteral("/other"), QStringLiteral("/local")}) {
-    ini::writeKey(file, "Variable", "ServiceAddress", server.url(path));
-    net::OnlineServices services(file, client.fetcher());
+    net::OnlineServices services(client.fetcher());
+    services.setServiceAddress(server.url(path));
     bool changed = false;
     QObject::connect(&services, &net::OnlineServices::changed, [&] { changed = true; });
     services.start();

@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "autotests/net/waituntil.h"
 #include "common/widgets/userbt.h"
@@ -55,6 +56,36 @@ TEST_F(NetworkPanels, TheListOpensTheSelectedEntry) {
   EXPECT_EQ(ws.rows()[0].icon, int(OpenedWordBook::AddressIcon));
   EXPECT_EQ(fetched, QStringList{"http://h/2.txt"});
   EXPECT_EQ(ws.table().count(), 1);
+}
+
+// Enter on an entry does what a double-click does; without an entry it does nothing.
+TEST_F(NetworkPanels, EnterInTheListOpensTheEntry) {
+  net::NetworkListPanel panel(&browser, &ws);
+  panel.show();
+  auto *list = panel.findChild<QListWidget *>("net_list");
+  ASSERT_NE(list, nullptr);
+  QTest::keyClick(list, Qt::Key_Return);
+  EXPECT_TRUE(ws.rows().isEmpty());
+  EXPECT_EQ(panel.findChild<QMessageBox *>(), nullptr);
+
+  browser.onPageLoaded("http://h/list");
+  int added = 0;
+  QObject::connect(&panel, &net::NetworkListPanel::added, [&] { ++added; });
+  const struct {
+    Qt::Key key;
+    int row;
+    const char *shown;
+  } presses[] = {{Qt::Key_Return, 1, "[브리샤 네트워크] 2과"}, {Qt::Key_Enter, 0, "[브리샤 네트워크] 1과"}};
+  for (const auto &press : presses) {
+    const qsizetype before = ws.rows().size();
+    list->setCurrentRow(press.row);
+    QTest::keyClick(list, press.key);
+    ASSERT_EQ(ws.rows().size(), before + 1) << press.key;
+    EXPECT_EQ(ws.rows().last().displayText, QString::fromUtf8(press.shown)) << press.key;
+  }
+  EXPECT_EQ(added, 2);
+  EXPECT_EQ(ws.rows()[0].source, QStringLiteral("http://h/2.txt"));
+  EXPECT_EQ(ws.rows()[1].source, QStringLiteral("http://h/1.txt"));
 }
 
 // What the "오류" box says instead of a row: nothing is fetched or read.

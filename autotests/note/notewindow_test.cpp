@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
@@ -312,10 +313,58 @@ TEST_F(NoteWindowTest, ChangeDictionarySavesTheAddressAtOnce) {
   answer(QStringLiteral("http://third/?q="), true);
   box = takeMessage(w);
   ASSERT_NE(box, nullptr);
-  EXPECT_EQ(box->text(), QStringLiteral("오류가 발생하였습니다."));
+  EXPECT_TRUE(box->text().startsWith(QStringLiteral("오류가 발생하였습니다.\n\n")));
+  EXPECT_TRUE(box->text().contains(paths.dicurlFile));
   EXPECT_EQ(box->windowTitle(), QStringLiteral("오류"));
   box->close();
   w->close();
+}
+
+// On a full or read-only disk the old files stay, so the address read back
+// would still be the one entered when the learner keeps it: the save's own
+// outcome decides, and the box names the file that failed and why.
+TEST(NoteWindowOnADisk, AKeptAddressThatCannotBeSavedIsAnError) {
+  testsupport::SmallDisk disk;
+  if (!disk.mounted()) GTEST_SKIP() << disk.skipReason().toStdString();
+  const SettingsPaths paths = SettingsPaths::inDocuments(disk.path());
+  QDir().mkpath(paths.folder);
+  Settings settings(paths);
+  settings.LoadSetting();
+  settings.SetFirstSetting();
+  settings.loadOrCreateDetail();
+  Workspace workspace(&settings);
+  StudyContext context;
+  context.workspace = &workspace;
+  context.settings = &settings;
+  QStringList told;  // what the main window would show later, once per file
+  QObject::connect(&settings.writeFailures(), &WriteFailures::failed, [&](const QString &m) { told << m; });
+
+  for (const char *fault : {"full", "read-only"}) {
+    const bool full = QByteArray(fault) == "full";
+    if (full) disk.fill();
+    else ASSERT_TRUE(disk.makeReadOnly());
+    QPointer<QWidget> w = makeNoteViewer(context);
+    w->show();
+    QTest::mouseClick(w->findChild<QPushButton *>(QStringLiteral("cmddicurl")), Qt::LeftButton);
+    auto *input = w->findChild<QInputDialog *>(QStringLiteral("suiteInputBox"));
+    ASSERT_NE(input, nullptr) << fault;
+    input->setObjectName(QString());
+    input->accept();  // the address as it stands
+    QMessageBox *box = nullptr;
+    for (QMessageBox *b : w->findChildren<QMessageBox *>())
+      if (b->isVisible()) box = b;
+    ASSERT_NE(box, nullptr) << fault;
+    EXPECT_EQ(box->windowTitle(), QStringLiteral("오류")) << fault;
+    EXPECT_EQ(box->icon(), QMessageBox::Critical) << fault;
+    const QString reason = full ? QStringLiteral("(저장 공간이 부족합니다)") : QStringLiteral("(읽기 전용 위치입니다)");
+    EXPECT_EQ(box->text(), QStringLiteral("오류가 발생하였습니다.\n\n파일을 저장하지 못했습니다.\n") +
+                               paths.settingsFile + u'\n' + reason)
+        << fault;
+    box->close();
+    delete w;
+    if (full) disk.unfill();
+  }
+  EXPECT_FALSE(told.isEmpty());
 }
 
 }  // namespace

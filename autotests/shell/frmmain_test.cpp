@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDropEvent>
@@ -760,6 +761,40 @@ TEST_F(frmmainTest, TitleBarMovesAndMinimisesTheWindow) {
   auto *minimize = find<QLabel>("labminimize");
   QTest::mouseClick(minimize, Qt::LeftButton, {}, minimize->rect().center());
   EXPECT_TRUE(w->isMinimized());
+}
+
+// A clip from a study window brings the clip window up beside it without
+// taking the keyboard from it; the main window's own button gives the clip
+// window the keyboard.
+TEST_F(frmmainTest, AWindowThatShowsWithoutActivatingLeavesTheKeyboardWhereItIs) {
+  launch();
+  registerAll();
+  QWidget *study = w->openStudy(StudyKind::Cards);
+  ASSERT_NE(study, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(study));
+  // The offscreen platform activates every window it shows, whatever the
+  // attribute says; this factory shows its window itself and hands the
+  // keyboard back, so that only what the main window asks for can move it.
+  w->setStudyFactory(StudyKind::ClipNote, [study](const StudyContext &) {
+    auto *clip = new QWidget;
+    clip->setAttribute(Qt::WA_ShowWithoutActivating);
+    clip->show();
+    study->activateWindow();
+    return clip;
+  });
+  const StudyContext &context = contexts[0].second;
+  for (const char *time : {"opened", "brought forward"}) {
+    QWidget *clip = context.open(StudyKind::ClipNote);
+    ASSERT_NE(clip, nullptr) << time;
+    QTest::qWait(50);  // activation is reported through the event queue
+    EXPECT_TRUE(clip->isVisible()) << time;
+    EXPECT_EQ(QApplication::activeWindow(), study) << time;
+  }
+
+  context.showMainWindow(-1);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  click("userbt6");
+  EXPECT_TRUE(QTest::qWaitForWindowActive(w->studyWindow(StudyKind::ClipNote)));
 }
 
 TEST_F(frmmainTest, MultimediaMarkerTicksItsOptionAfterTheOpen) {

@@ -56,10 +56,11 @@ struct StudyFixture {
       opened.append(kind);
       if (kind != StudyKind::ClipNote) return nullptr;
       if (!clip) clip = new frmclip(context());
-      // As the main window does: shown, raised and made active.
+      // As the main window does: shown and raised, and made active unless
+      // the window shows without activating.
       clip->show();
       clip->raise();
-      clip->activateWindow();
+      if (!clip->testAttribute(Qt::WA_ShowWithoutActivating)) clip->activateWindow();
       return clip;
     };
     return c;

@@ -19,9 +19,15 @@ InternetWiring::InternetWiring(frmmain *window)
       window_(window),
       http_(new net::HttpClient(this)),
       browser_(new net::NetworkBrowser(http_->fetcher(), this)),
-      services_(new net::OnlineServices(window->logic()->settings().paths().settingsFile, http_->fetcher(), this)) {
+      services_(new net::OnlineServices(http_->fetcher(), this)) {
   ShellLogic *logic = window->logic();
   logic->workspace().setFetcher(http_->fetcher());
+  // The address comes with the options the start-up reads (the settings file
+  // is read once), and with those already read when the start-up came first;
+  // the services take it until they start.
+  connect(logic, &ShellLogic::optionsChanged, services_,
+          [this, logic] { services_->setServiceAddress(logic->settings().serviceAddress()); });
+  services_->setServiceAddress(logic->settings().serviceAddress());
 
   // The web panel and the list panel are made when first shown; the web view
   // inside the web panel is made later still, with its first page.

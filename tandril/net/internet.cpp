@@ -2,7 +2,6 @@
 
 #include <QPointer>
 
-#include "common/inifile.h"
 #include "common/textfile.h"
 #include "common/wordbook.h"
 
@@ -85,11 +84,12 @@ NetworkBrowser::Pick NetworkBrowser::pick(int index) const {
   return Pick{kNetworkRowPrefix + names_[index], address, {}};
 }
 
-OnlineServices::OnlineServices(const QString &settingsFile, Fetch fetch, QObject *parent)
-    : QObject(parent),
-      fetch_(std::move(fetch)),
-      address_(ini::readKey(settingsFile, QStringLiteral("Variable"), QStringLiteral("ServiceAddress")).trimmed()) {
-  if (!address_.isEmpty()) notice_ = kNoticeLoading;
+OnlineServices::OnlineServices(Fetch fetch, QObject *parent) : QObject(parent), fetch_(std::move(fetch)) {}
+
+void OnlineServices::setServiceAddress(const QString &address) {
+  if (started_) return;
+  address_ = address.trimmed();
+  notice_ = address_.isEmpty() ? QString() : kNoticeLoading;
 }
 
 void OnlineServices::start() {

@@ -105,9 +105,11 @@ class OnlineServices : public QObject {
  public:
   static constexpr int kStartDelayMs = 2000;  // the main window's timer upd
 
-  // Reads ServiceAddress (section "Variable") from the settings file.
-  OnlineServices(const QString &settingsFile, Fetch fetch, QObject *parent = nullptr);
+  explicit OnlineServices(Fetch fetch, QObject *parent = nullptr);
 
+  // ServiceAddress (section "Variable") as the settings were read; taken
+  // until start(), which fetches from the address it has then.
+  void setServiceAddress(const QString &address);
   QString serviceAddress() const { return address_; }
   // Fetches the document; only the first call does anything.
   void start();

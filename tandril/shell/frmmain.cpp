@@ -644,7 +644,10 @@ void frmmain::buildWordBookPanel(QWidget *panel) {
   userbt3_->setFixedWidth(140);
   userbt6_->setFixedWidth(140);
   connect(userbt3_, &userbt::clicked, this, &frmmain::launchNoteViewer);
-  connect(userbt6_, &userbt::clicked, this, [this] { openStudy(StudyKind::ClipNote); });
+  connect(userbt6_, &userbt::clicked, this, [this] {
+    // Asked for from here, the clip window takes the keyboard.
+    if (QWidget *clip = openStudy(StudyKind::ClipNote)) clip->activateWindow();
+  });
   bottom->addWidget(userbt3_);
   bottom->addWidget(userbt6_);
   v->addLayout(bottom);
@@ -1025,9 +1028,7 @@ QWidget *frmmain::openStudy(StudyKind kind) {
   const auto k = static_cast<size_t>(kind);
   if (QWidget *open = windows_[k]) {
     if (open->isMinimized()) open->showNormal();
-    open->show();
-    open->raise();
-    open->activateWindow();
+    bringForward(open);
     return open;
   }
   if (!factories_[k]) return nullptr;
@@ -1045,10 +1046,16 @@ QWidget *frmmain::openStudy(StudyKind kind) {
     const QRect screen = this->screen() ? this->screen()->availableGeometry() : QRect();
     window->move(placeBeside(frameGeometry(), window->size(), screen, kMenuWidth));
   }
+  bringForward(window);
+  return window;
+}
+
+void frmmain::bringForward(QWidget *window) {
   window->show();
   window->raise();
-  window->activateWindow();
-  return window;
+  // A window that shows without activating (the clip window, opened by a
+  // clip from a test) leaves the keyboard where the learner types.
+  if (!window->testAttribute(Qt::WA_ShowWithoutActivating)) window->activateWindow();
 }
 
 void frmmain::studyClosed() {

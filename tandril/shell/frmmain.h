@@ -64,7 +64,8 @@ class frmmain : public QWidget {
   // online services are due two seconds later.
   void startUp(const QString &commandTail);
 
-  // Opens a window of a kind, or brings the open one forward.
+  // Opens a window of a kind, or brings the open one forward; it gets the
+  // keyboard unless it shows without activating.
   QWidget *openStudy(StudyKind kind);
   QWidget *studyWindow(StudyKind kind) const { return windows_[static_cast<size_t>(kind)]; }
   // Shown again when a study window gives way; panel >= 0 comes to the front.
@@ -138,6 +139,7 @@ class frmmain : public QWidget {
   void openDetailFile();
   void navigateWeb(const QString &address);
   void studyClosed();
+  void bringForward(QWidget *window);
   StudyContext context();
 
   ShellLogic *logic_;

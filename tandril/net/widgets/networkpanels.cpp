@@ -1,6 +1,7 @@
 #include "tandril/net/widgets/networkpanels.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QShowEvent>
@@ -43,6 +44,7 @@ NetworkListPanel::NetworkListPanel(NetworkBrowser *browser, Workspace *workspace
 
   connect(net_cmdadd_, &QAbstractButton::clicked, this, &NetworkListPanel::addFromNetwork);
   connect(net_list_, &QListWidget::itemDoubleClicked, this, &NetworkListPanel::addFromNetwork);
+  net_list_->installEventFilter(this);
   connect(browser_, &NetworkBrowser::listPageShown, this, &NetworkListPanel::refresh);
   refresh();
 }
@@ -65,6 +67,17 @@ void NetworkListPanel::addFromNetwork() {
     workspace_->OpenWordBook();
   }
   Q_EMIT added();
+}
+
+bool NetworkListPanel::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == net_list_ && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent *>(event)->key();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && net_list_->currentItem()) {
+      addFromNetwork();
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 WebPanel::WebPanel(NetworkBrowser *browser, QWidget *parent)

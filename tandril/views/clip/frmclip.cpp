@@ -252,9 +252,10 @@ void frmclip::resizeEvent(QResizeEvent *) {
 void frmclip::clip(const StudyContext &context, const QString &word, const QString &meaning) {
   QPointer<QWidget> before = QApplication::activeWindow();
   if (auto *clip = context.open ? qobject_cast<frmclip *>(context.open(StudyKind::ClipNote)) : nullptr) {
-    if (before && before != clip) clip->returnTo_ = before;
     clip->append(word, meaning);
-    clip->giveKeyboardBack();
+    // The window opens without taking the keyboard; only a message it shows
+    // does, and the keyboard goes back when the message is closed.
+    if (clip->boxesOpen_ > 0 && before && before != clip) clip->returnTo_ = before;
     return;
   }
   ClipNote note(noteFileOf(context));

@@ -21,7 +21,6 @@
 #include <algorithm>
 #include <functional>
 
-#include "common/textfile.h"
 #include "common/vbvalue.h"
 #include "common/widgets/messagebox.h"
 #include "tandril/data/settings.h"
@@ -334,18 +333,19 @@ void frmnote::changeDictionary() {
               [this](bool ok, const QString &text) {
                 if (!ok || text.isEmpty()) return;
                 Settings *settings = context_.settings;
-                bool saved = false;
+                QString error;
                 if (settings) {
                   settings->values.Dictionary = text;
-                  settings->saveSettings();
-                  // The save itself is silent; reading the address back tells whether it held.
-                  const textfile::ReadResult back = textfile::readLines(settings->paths().dicurlFile);
-                  saved = back.ok && back.lines.value(0) == text;
+                  if (settings->saveSettings(&error)) {
+                    ui::message(this, QStringLiteral("변경되었습니다."), QStringLiteral("완료"),
+                                ui::Icon::Information);
+                    return;
+                  }
                 }
-                if (saved)
-                  ui::message(this, QStringLiteral("변경되었습니다."), QStringLiteral("완료"), ui::Icon::Information);
-                else
-                  ui::message(this, QStringLiteral("오류가 발생하였습니다."), QStringLiteral("오류"), ui::Icon::Error);
+                // The file and the reason under the message, so that the learner can act on it.
+                QString message = QStringLiteral("오류가 발생하였습니다.");
+                if (!error.isEmpty()) message += QStringLiteral("\n\n") + error;
+                ui::message(this, message, QStringLiteral("오류"), ui::Icon::Error);
               });
 }
 
