@@ -3,7 +3,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "tandril/tests/objective/choices.h"
+#include "tandril/practice/objective/choices.h"
 
 using namespace objective;
 

@@ -15,7 +15,7 @@
 
 #include "tandril/data/settings.h"
 #include "tandril/data/workspace.h"
-#include "tandril/tests/objective/objectivewindow.h"
+#include "tandril/practice/objective/objectivewindow.h"
 
 int main(int argc, char **argv) {
   QApplication app(argc, argv);

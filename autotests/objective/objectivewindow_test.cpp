@@ -16,8 +16,8 @@
 #include "common/widgets/userbt.h"
 #include "tandril/data/settings.h"
 #include "tandril/data/workspace.h"
-#include "tandril/tests/objective/choicebutton.h"
-#include "tandril/tests/objective/objectivewindow.h"
+#include "tandril/practice/objective/choicebutton.h"
+#include "tandril/practice/objective/objectivewindow.h"
 #include "autotests/support/testsupport.h"
 
 namespace {

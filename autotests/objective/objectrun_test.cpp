@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "tandril/tests/objective/objectrun.h"
+#include "tandril/practice/objective/objectrun.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Building the choices of one question, over a full test table.
 #include <benchmark/benchmark.h>
 
-#include "tandril/tests/objective/choices.h"
+#include "tandril/practice/objective/choices.h"
 
 namespace {
 

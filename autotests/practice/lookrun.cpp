@@ -1,0 +1,86 @@
+// Opens one study window over a sample word book, to be looked at by eye
+// (under Xvfb with a screenshot). Not a test case.
+//
+//   practice_look subject|syn|clip [--multimedia] [--answers] [--end] [--nolist]
+//                   [--column] [--seconds N]
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTimer>
+
+#include "autotests/practice/studyfixture.h"
+#include "tandril/practice/testwindows.h"
+#include "tandril/practice/windows/test_subject.h"
+#include "tandril/practice/windows/test_syn.h"
+
+int main(int argc, char **argv) {
+  QApplication app(argc, argv);
+  const QStringList args = app.arguments();
+  const QString kind = args.value(1, QStringLiteral("subject"));
+  auto flag = [&](const char *name) { return args.contains(QLatin1String(name)); };
+  const int seconds = args.indexOf(QStringLiteral("--seconds")) > 0
+                          ? args.value(args.indexOf(QStringLiteral("--seconds")) + 1).toInt()
+                          : 30;
+
+  StudyFixture fixture;
+  if (kind == QLatin1String("syn")) {
+    fixture.load({{QStringLiteral("크다"), QStringLiteral("big/large/huge/enormous/vast")},
+                  {QStringLiteral("아이스크림"), QStringLiteral("ice cream/sorbet/gelato")},
+                  {QStringLiteral("빠르다"), QStringLiteral("fast/quick/rapid/swift")}});
+  } else {
+    fixture.load({{"apple", QStringLiteral("사과, 능금 (장미과의 낙엽 교목의 열매)")},
+                  {"pear", QStringLiteral("배")},
+                  {"ice cream", QStringLiteral("아이스크림")},
+                  {"persimmon", QStringLiteral("감")},
+                  {"watermelon", QStringLiteral("수박")},
+                  {"strawberry", QStringLiteral("딸기")},
+                  {"grape", QStringLiteral("포도")},
+                  {"tangerine", QStringLiteral("귤")}});
+  }
+  fixture.settings.values.UseMultimedia = flag("--multimedia") ? QStringLiteral("1") : QStringLiteral("0");
+  fixture.settings.values.ShowList = flag("--nolist") ? QStringLiteral("0") : QStringLiteral("1");
+  fixture.settings.values.pronunciation = true;
+  fixture.settings.values.UseTimeLimit = QStringLiteral("1");
+
+  QWidget *window = nullptr;
+  auto type = [&](const QString &text) {
+    auto *box = window->findChild<QLineEdit *>(QStringLiteral("txtanswer"));
+    box->setText(text);
+    Q_EMIT box->returnPressed();
+  };
+  if (kind == QLatin1String("clip")) {
+    fixture.context().open(StudyKind::ClipNote);
+    fixture.clip->append("apple", QStringLiteral("사과"));
+    fixture.clip->append("ice cream", QStringLiteral("아이스크림, 빙과"));
+    fixture.clip->append(QStringLiteral("café"), QStringLiteral("카페"));
+    window = fixture.clip;
+  } else if (kind == QLatin1String("syn")) {
+    window = makeSynonymTest(fixture.context());
+    window->show();
+    if (flag("--answers") || flag("--end")) {
+      type("large");
+      type("HUGE");
+      type("");
+      type("sorbet");
+    }
+    if (flag("--end")) {
+      type("");
+      type("");
+    }
+  } else {
+    window = makeSubjectiveTest(fixture.context());
+    window->show();
+    if (flag("--column")) window->findChild<QRadioButton *>(QStringLiteral("optlst1"))->click();
+    if (flag("--answers") || flag("--end")) {
+      type("apple");
+      type("aple");
+      type("ice cream");
+    }
+    if (flag("--end"))
+      for (int i = 0; i < 5; ++i) type("x");
+  }
+  QTimer::singleShot(seconds * 1000, &app, &QApplication::quit);
+  return app.exec();
+}

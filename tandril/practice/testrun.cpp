@@ -1,0 +1,215 @@
+#include "tandril/practice/testrun.h"
+
+#include <cmath>
+
+#include "common/vbvalue.h"
+#include "tandril/data/settings.h"
+
+namespace {
+const QString kCrLf = QStringLiteral("\r\n");
+}
+
+const QString TestRunBase::kTimeUp = QStringLiteral("허용시간을 초과하였습니다.");
+
+TestOptions TestOptions::from(const OptionValues &v) {
+  TestOptions o;
+  o.reverse = OptionValues::on(v.Reverse);
+  o.randomize = OptionValues::on(v.Randomize);
+  o.useTimeLimit = OptionValues::on(v.UseTimeLimit);
+  o.timeLimit = v.timeLimitSeconds();
+  o.pronunciation = v.pronunciation;
+  o.useMultimedia = OptionValues::on(v.UseMultimedia);
+  o.ignoreSpace = OptionValues::on(v.IgnoreSpace);
+  o.showList = OptionValues::on(v.ShowList);
+  o.sorting = OptionValues::on(v.Sorting);
+  return o;
+}
+
+QString trimSpaces(const QString &text) {
+  qsizetype begin = 0, end = text.size();
+  while (begin < end && text[begin] == u' ') ++begin;
+  while (end > begin && text[end - 1] == u' ') --end;
+  return begin == 0 && end == text.size() ? text : text.mid(begin, end - begin);
+}
+
+int ratePercent(int part, int whole) {
+  return static_cast<int>(std::floor(static_cast<double>(part) / static_cast<double>(whole) * 100.0));
+}
+
+// ---------------------------------------------------------------------------
+
+TestRunBase::TestRunBase(TestServices services, QObject *parent) : QObject(parent), services_(std::move(services)) {
+  if (!services_.random) services_.random = timeSeededRandom();
+}
+
+QString TestRunBase::labcount() const {
+  return QString::number(position_) + u'/' + QString::number(testCount_);
+}
+
+void TestRunBase::clip() {
+  if (!asking() || !services_.clipEntry) return;
+  const TestRow &r = row(position_);
+  services_.clipEntry(r.word, r.meaning);
+}
+
+void TestRunBase::openTable(WordTable *table, const TestOptions &options, bool resetMarks) {
+  table_ = table;
+  options_ = options;
+  leaving_ = false;
+  rows_ = table ? makeTestTable(*table, options.reverse) : QList<TestRow>();
+  testCount_ = static_cast<int>(rows_.size());
+  if (table && resetMarks) {
+    const std::size_t last = std::min<std::size_t>(static_cast<std::size_t>(testCount_), table->marks.size() - 1);
+    std::fill(table->marks.begin() + 1, table->marks.begin() + 1 + static_cast<std::ptrdiff_t>(last), MarkNone);
+  }
+  if (options.randomize) ::randomizeWord(rows_, testCount_, services_.random);
+}
+
+void TestRunBase::setTimerRunning(bool running) {
+  if (timerRunning_ == running) return;
+  timerRunning_ = running;
+  Q_EMIT timerRunningChanged(running);
+}
+
+void TestRunBase::startClock() {
+  elapsed_ = 0;
+  remaining_ = 0;
+  if (options_.useTimeLimit) setTimerRunning(true);
+}
+
+bool TestRunBase::advanceClock() {
+  remaining_ = options_.timeLimit - elapsed_;
+  ++elapsed_;
+  return elapsed_ > options_.timeLimit;
+}
+
+void TestRunBase::finish(const QString &message) {
+  ended_ = true;
+  setTimerRunning(false);
+  labendmsg_ = message;
+}
+
+void TestRunBase::setMark(const TestRow &r, std::uint8_t mark) {
+  if (table_) table_->setMark(r.number, mark);
+}
+
+// ---------------------------------------------------------------------------
+
+TestRun::TestRun(TestServices services, QObject *parent) : TestRunBase(std::move(services), parent) {}
+
+void TestRun::open(WordTable *table, const TestOptions &options) {
+  openTable(table, options, true);
+  results_.assign(static_cast<std::size_t>(testCount_) + 1, 0);
+  StartTest();
+}
+
+void TestRun::randomizeWord() { ::randomizeWord(rows_, testCount_, random()); }
+
+void TestRun::StartTest() {
+  ended_ = false;
+  labendmsg_.clear();
+  rightCount_ = wrongCount_ = passCount_ = 0;
+  startClock();
+  position_ = 1;
+  onStartTest();
+  ShowQuestion();
+}
+
+void TestRun::ShowQuestion() {
+  if (position_ > 1) {
+    labanswer_ = QStringLiteral("이전 문제 : ") + row(position_ - 1).meaning + kCrLf;
+  }
+  if (position_ > testCount_) {
+    endTest();
+    labendmsg_ = completionMessage();
+    return;
+  }
+  const TestRow &r = row(position_);
+  labquestion_ = u'Q' + QString::number(position_) + u' ' + r.meaning;
+  onShowQuestion(position_);
+  if (options_.pronunciation && services_.speakWord) services_.speakWord(position_, r.meaning);
+  if (services_.getMultimedia) services_.getMultimedia(r);
+  ShowStatus();
+}
+
+void TestRun::ConfirmQuestion(const QString &answer) {
+  if (!asking()) return;
+  ++position_;
+  ShowQuestion();
+  const int p = position_ - 1;
+  const bool right = judge(p, answer);
+  score(p, right);
+  afterVerdict(p, right, answer);
+  ShowStatus();
+}
+
+void TestRun::score(int p, bool right) {
+  const TestRow &r = row(p);
+  if (right) {
+    ++rightCount_;
+    labanswerColor_ = AnswerColor::Blue;
+    labanswer_ += QStringLiteral("정답(맞았음) : ") + r.word;
+  } else {
+    ++wrongCount_;
+    labanswerColor_ = AnswerColor::Red;
+    labanswer_ += QStringLiteral("정답(틀렸음) : ") + r.word;
+  }
+  results_[static_cast<std::size_t>(p)] = right ? MarkRight : MarkWrong;
+  setMark(r, right ? MarkRight : MarkWrong);
+  Q_EMIT verdict(right);
+}
+
+void TestRun::PassQuestion() {
+  if (!asking()) return;
+  rows_.move(position_ - 1, testCount_ - 1);
+  ++passCount_;
+  ShowQuestion();
+}
+
+void TestRun::ShowStatus() {
+  QString s = QStringLiteral("정답 : ") + QString::number(rightCount_) + QStringLiteral("개   틀린답 : ") +
+              QString::number(wrongCount_) + QStringLiteral("개   정답률 : ");
+  const int answered = answeredCount();
+  s += answered <= 0 ? QStringLiteral("0") : QString::number(ratePercent(rightCount_, answered));
+  s += QStringLiteral("%   남은시간 : ") + QString::number(remaining_) + QStringLiteral("초   ");
+  labstatus_ = s + statusTail();
+}
+
+void TestRun::tick() {
+  if (!timerRunning_) return;
+  const bool over = advanceClock();
+  ShowStatus();
+  if (over) {
+    endTest();
+    labendmsg_ = kTimeUp;
+  }
+}
+
+void TestRun::endTest() {
+  ended_ = true;
+  setTimerRunning(false);
+  onEndTest();
+}
+
+void TestRun::wrongAgain() {
+  retestCount_ = 0;
+  onWrongAgain();
+  QList<TestRow> again;
+  for (int r = 1; r <= testCount_; ++r) {
+    if (results_[static_cast<std::size_t>(r)] != MarkWrong) continue;
+    ++retestCount_;
+    again.append(rows_[r - 1]);
+    results_[static_cast<std::size_t>(retestCount_)] = MarkWrong;
+  }
+  for (int i = 0; i < retestCount_; ++i) rows_[i] = again[i];
+  testCount_ = retestCount_;
+  randomizeWord();
+  StartTest();
+}
+
+void TestRun::afterVerdict(int, bool, const QString &) {}
+void TestRun::onStartTest() {}
+void TestRun::onWrongAgain() {}
+void TestRun::onShowQuestion(int) {}
+void TestRun::onEndTest() {}
+QString TestRun::statusTail() const { return {}; }
