@@ -221,8 +221,13 @@ bool openForReading(QFile &file, qint64 cap, QString *error) {
 bool readBytes(const QString &path, QByteArray *out, QString *error, qint64 cap) {
   QFile file(path);
   if (!openForReading(file, cap, error)) return false;
-  // A file that grows while it is read (or reports no size) is still capped.
-  QByteArray bytes = file.read(cap + 1);
+  // Read what the file says it holds (QIODevice::read allocates the whole
+  // request up front); a file that grows while it is read, or reports no
+  // size, is read on and still capped.
+  const qint64 expected = qMin(file.size(), cap);
+  QByteArray bytes = file.read(expected + 1);
+  if (bytes.size() > expected && bytes.size() <= cap && file.error() == QFileDevice::NoError)
+    bytes += file.read(cap + 1 - bytes.size());
   if (file.error() != QFileDevice::NoError) return setError(error, reason::unreadable());
   if (bytes.size() > cap) return setError(error, reason::tooLarge());
   *out = std::move(bytes);

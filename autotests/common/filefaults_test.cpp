@@ -123,6 +123,11 @@ TEST(FileFaults, OnlyRegularTextFilesWithinTheCapAreRead) {
     QString error;
     EXPECT_EQ(ini::Snapshot::load(c.path, &error).value("S", "k"), QString());
   }
+  // A regular file that reports no size (as /proc's do) is still read whole.
+  QByteArray status;
+  ASSERT_TRUE(textfile::readBytes(QStringLiteral("/proc/self/status"), &status));
+  EXPECT_TRUE(status.contains("VmHWM"));
+
   // Appending to what is not a text file would damage it.
   QString error;
   EXPECT_FALSE(textfile::appendLines(binary, {"a", "b"}, &error));
