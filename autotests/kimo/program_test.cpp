@@ -11,6 +11,9 @@ namespace {
 
 using testsupport::runProbed;
 
+// One line a report entry, so a failure shows the lines themselves.
+std::string lines(const QStringList &report) { return report.join(u'\n').toStdString(); }
+
 std::string shown(const testsupport::ProbedRun &run) {
   return (run.report.join(u'\n') + QStringLiteral("\nstderr: ") + run.errorOutput).toStdString();
 }
@@ -33,7 +36,7 @@ TEST(kimoProgram, FirstWindowShowsTheGuideAndTheDefaultChoices) {
       QStringLiteral("Command1: 변환 시작(&C)"),
       QStringLiteral("Command2: 단어장으로 저장"),
   };
-  EXPECT_EQ(run.report, expected) << shown(run);
+  EXPECT_EQ(lines(run.report), lines(expected)) << run.errorOutput.toStdString();
 }
 
 // Paste, convert (with its warning), then save under a Korean file name.
@@ -49,7 +52,7 @@ TEST(kimoProgram, ConvertsAPastedListAndSavesItAsAWordBook) {
       QStringLiteral("message 주의: 변환된 내용에 예외가 있을 수 있습니다.\\n변환된 텍스트를 확인해 보시기 바랍니다."),
       QStringLiteral("rtf: apple\\n사과\\nbanana\\n노란 바나나\\n"),
   };
-  EXPECT_EQ(run.report, expected) << shown(run);
+  EXPECT_EQ(lines(run.report), lines(expected)) << run.errorOutput.toStdString();
 
   const textfile::ReadResult written = textfile::readLines(book);
   ASSERT_TRUE(written.ok) << written.error.toStdString();
