@@ -8,9 +8,10 @@
 //   click NAME        a button, as a click does
 //   select NAME ROW   selects one row of an item view
 //   selectall NAME    selects every row of an item view
-//   choose PATH       the open file dialog takes PATH and is accepted
+//   choose PATH       PATH typed into the open file dialog's name box, accepted
 //   answer            reports the open message box, then presses its first button
-//   show NAME         reports the widget: its text, rows, [checked], [disabled]
+//   show NAME         reports the widget: its text or items, its rows,
+//                     [checked], [disabled], [focus]
 //   title             reports the title of the first window
 //   close             closes the first window
 // A step whose widget does not come within five seconds is reported as
@@ -26,7 +27,6 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
