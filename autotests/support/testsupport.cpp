@@ -86,6 +86,37 @@ void expectStartsAndStaysUp(const QString &name) {
   program.waitForFinished(5000);
 }
 
+ProbedRun runProbed(const QString &name, const QStringList &steps, int timeoutMs) {
+  ProbedRun run;
+  QTemporaryDir work;
+  const QString script = work.filePath(QStringLiteral("steps.txt"));
+  const QString report = work.filePath(QStringLiteral("report.txt"));
+  writeBytes(script, steps.join(u'\n').toUtf8() + '\n');
+  QProcess program;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("QT_QPA_PLATFORM", "offscreen");
+  env.insert("QT_QPA_GENERIC_PLUGINS", "suiteprobe");
+  env.insert("QT_PLUGIN_PATH", qEnvironmentVariable("SUITE_BIN_DIR") + QStringLiteral("/testplugins"));
+  env.insert("SUITE_PROBE_SCRIPT", script);
+  env.insert("SUITE_PROBE_REPORT", report);
+  program.setProcessEnvironment(env);
+  program.start(programPath(name), {});
+  if (!program.waitForStarted(10000)) {
+    run.errorOutput = program.errorString();
+    return run;
+  }
+  run.finished = program.waitForFinished(timeoutMs);
+  if (!run.finished) {
+    program.kill();
+    program.waitForFinished(5000);
+  } else if (program.exitStatus() == QProcess::NormalExit) {
+    run.exitCode = program.exitCode();
+  }
+  run.errorOutput = QString::fromLocal8Bit(program.readAllStandardError());
+  run.report = QString::fromUtf8(readBytes(report)).split(u'\n', Qt::SkipEmptyParts);
+  return run;
+}
+
 FakeHome::FakeHome() {
   oldHome_ = qgetenv("HOME");
   oldConfig_ = qgetenv("XDG_CONFIG_HOME");

@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 namespace testsupport {
@@ -22,6 +23,20 @@ QString programPath(const QString &name);
 // Starts a program offscreen in a fresh HOME and expects it to keep running
 // until it is stopped (a program that ends at once reports its error output).
 void expectStartsAndStaysUp(const QString &name);
+
+// A run of a real program with the window probe loaded (probe/suiteprobe.cpp
+// lists the steps): what it reported, one line a step that reports, and how
+// the program ended.
+struct ProbedRun {
+  QStringList report;
+  bool finished = false;  // false: still running after the time allowed, then killed
+  int exitCode = -1;
+  QString errorOutput;
+};
+
+// Starts a program offscreen in this process's environment (a FakeHome gives
+// it a fresh home), plays the steps in its window and waits for it to end.
+ProbedRun runProbed(const QString &name, const QStringList &steps, int timeoutMs = 30000);
 
 // A small file system of its own (a tmpfs mounted in a temporary folder, as
 // root may), to make a disk full on purpose. Where mounting is refused the

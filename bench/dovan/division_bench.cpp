@@ -1,6 +1,7 @@
-// The division grid with 100000 rows: reading a book into it (with a table
-// view attached, as in the window) and removing half of its rows when every
-// other row is selected, the worst shape a selection can take.
+// The division grid with 100000 rows: reading a book of 200000 lines (two
+// lines a row) into it, with a table view attached as in the window, and
+// removing half of its rows when every other row is selected, the worst shape
+// a selection can take.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -14,7 +15,7 @@
 
 namespace {
 
-constexpr int kLines = 100000;
+constexpr int kRows = 100000;
 
 QStringList bookLines(int count) {
   QStringList lines;
@@ -28,7 +29,7 @@ const QString &bookPath() {
   static QTemporaryDir dir;
   static const QString path = [] {
     const QString p = dir.filePath(QStringLiteral("big.ots"));
-    textfile::writeLines(p, bookLines(kLines));
+    textfile::writeLines(p, bookLines(2 * kRows));
     return p;
   }();
   return path;
@@ -58,7 +59,7 @@ void BM_ReadBookIntoGrid(benchmark::State &state) {
   state.counters["rows"] = wizard.divisionList()->rowCount();
 }
 
-// For comparison: reading the same file into lines only.
+// For comparison: reading the same file into its 200000 lines only.
 void BM_ReadLinesOnly(benchmark::State &state) {
   const QString path = bookPath();
   for (auto _ : state) benchmark::DoNotOptimize(textfile::readLines(path).lines.size());
@@ -66,14 +67,14 @@ void BM_ReadLinesOnly(benchmark::State &state) {
 
 // Removing every other row of 100000: the view's selection to row marks, then the removal.
 void BM_RemoveAlternateHalf(benchmark::State &state) {
-  const QStringList lines = bookLines(2 * kLines);
+  const QStringList lines = bookLines(2 * kRows);
   dovan::DivisionModel model;
   std::unique_ptr<QTableView> view(attachView(&model));
   for (auto _ : state) {
     state.PauseTiming();
     model.setLines(lines);
     QItemSelection selection;
-    for (int row = 0; row < kLines; row += 2) selection.append(QItemSelectionRange(model.index(row, 0), model.index(row, 1)));
+    for (int row = 0; row < kRows; row += 2) selection.append(QItemSelectionRange(model.index(row, 0), model.index(row, 1)));
     view->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
     state.ResumeTiming();
 

@@ -5,7 +5,11 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
+
+#include <memory>
 
 #include "autotests/practice/studyfixture.h"
 #include "tandril/practice/subjectrun.h"
@@ -16,14 +20,14 @@ namespace {
 
 constexpr int kEntries = 10000;
 
+// Entry i's word: words in no particular order, so the sort has work to do.
+QString wordOf(int i) { return QStringLiteral("word %1").arg((i * 7919) % 100003); }
+
 WordTable fullTable() {
   WordTable t;
-  for (int i = 1; i <= kEntries; ++i) {
-    // Words in no particular order, so the sort has work to do.
-    const int scrambled = (i * 7919) % 100003;
-    t.entries.append({QString::number(i), QStringLiteral("word %1").arg(scrambled),
-                      QStringLiteral("뜻 %1/synonym %1/another %1").arg(i), QStringLiteral("/books/")});
-  }
+  for (int i = 1; i <= kEntries; ++i)
+    t.entries.append({QString::number(i), wordOf(i), QStringLiteral("뜻 %1/synonym %1/another %1").arg(i),
+                      QStringLiteral("/books/")});
   return t;
 }
 
@@ -96,27 +100,55 @@ void BM_OpenSubjectiveWindow(benchmark::State &state) {
   }
 }
 
-// Typing an answer, Enter, and painting the next frame.
-void BM_AnswerSubjectiveWindow(benchmark::State &state) {
+// The word the window asks for: its question shows entry i's meaning "뜻 i/…".
+QString askedWord(const QLabel *question) {
+  static const QRegularExpression meaning(QStringLiteral("뜻 (\\d+)/"));
+  const QRegularExpressionMatch m = meaning.match(question->text());
+  return m.hasMatch() ? wordOf(m.captured(1).toInt()) : QString();
+}
+
+// Typing an answer, Enter, and painting the next frame; every answer right,
+// or every answer wrong (which also scans the word list). The verdict shown
+// is checked, so the figure is for the answers its name says.
+void BM_AnswerSubjectiveWindow(benchmark::State &state, bool right) {
   StudyContext context = fixture().context();
-  QWidget *w = makeSubjectiveTest(context);
-  w->show();
-  w->grab();
-  auto *box = w->findChild<QLineEdit *>(QStringLiteral("txtanswer"));
-  int n = 0;
+  std::unique_ptr<QWidget> w;
+  QLineEdit *box = nullptr;
+  QLabel *question = nullptr, *verdict = nullptr;
+  auto open = [&] {
+    w.reset(makeSubjectiveTest(context));
+    w->show();
+    w->grab();
+    box = w->findChild<QLineEdit *>(QStringLiteral("txtanswer"));
+    question = w->findChild<QLabel *>(QStringLiteral("labquestion"));
+    verdict = w->findChild<QLabel *>(QStringLiteral("labanswer"));
+  };
+  open();
+  const QString expected = right ? QStringLiteral("정답(맞았음)") : QStringLiteral("정답(틀렸음)");
   for (auto _ : state) {
-    box->setText((++n % 2) ? QStringLiteral("no such word") : QStringLiteral("word 1"));
+    QString word = askedWord(question);
+    if (word.isEmpty()) {  // every question answered: a new run
+      state.PauseTiming();
+      open();
+      word = askedWord(question);
+      state.ResumeTiming();
+    }
+    box->setText(right ? word : QStringLiteral("no such word"));
     Q_EMIT box->returnPressed();
     w->grab();
+    if (!verdict->text().contains(expected)) {
+      state.SkipWithError("the window gave the other verdict");
+      break;
+    }
   }
-  delete w;
 }
 
 BENCHMARK(BM_OpenSubjectiveRun)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AnswerSubjectiveRun)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OpenSynonymRun)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenSubjectiveWindow)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_AnswerSubjectiveWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_AnswerSubjectiveWindow, right, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_AnswerSubjectiveWindow, wrong, false)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include "common/textfile.h"
 #include "zerel/logic/bookfile.h"
@@ -55,21 +56,29 @@ void BM_LoadF_10000RowsIntoTheGrid(benchmark::State &state) {
 }
 BENCHMARK(BM_LoadF_10000RowsIntoTheGrid)->Unit(benchmark::kMillisecond);
 
-// Saves a book whose rows carry media and records the longest single pass of
-// the event loop while the copy ticks run: that is what a frame waits for.
 // Saves the wizard's rows as book.ots in dir and runs the event loop until
-// the save and its copies are done; returns the longest single pass in ms.
+// the save and its copies are done. The copy timer fires every millisecond,
+// so most passes of the loop wait for it and do nothing; only the passes in
+// which a copy tick ran count (in *passes) and give the longest pass in ms,
+// which is what a frame waits for while the copy runs.
 double saveMeasuringPasses(zerel::WizardLogic &w, const QTemporaryDir &dir, qint64 *passes = nullptr) {
   QFile::remove(dir.filePath("book.ots"));  // no overwrite question
+  qint64 ticks = 0;
+  const QMetaObject::Connection counting =
+      QObject::connect(w.copyTimer(), &QTimer::timeout, [&ticks] { ++ticks; });
   w.savePathChosen(dir.filePath("book.ots"));
   double longest = 0;
   QElapsedTimer pass;
   while (w.saving()) {
+    const qint64 before = ticks;
     pass.start();
     QCoreApplication::processEvents();
-    longest = std::max(longest, pass.nsecsElapsed() / 1e6);
+    const double ms = pass.nsecsElapsed() / 1e6;
+    if (ticks == before) continue;  // an idle spin of this loop
+    longest = std::max(longest, ms);
     if (passes) ++*passes;
   }
+  QObject::disconnect(counting);
   return longest;
 }
 
@@ -131,12 +140,14 @@ void BM_CopyTicks_10000RowsWithoutMedia(benchmark::State &state) {
   QTemporaryDir dir;
   const QList<zerel::BookRow> list = rows(10000);
   double longest = 0;
+  qint64 passes = 0;
   for (auto _ : state) {
     zerel::WizardLogic w(zerel::WizardKind::Normal, 1);
     w.rows()->setRows(list);
-    longest = std::max(longest, saveMeasuringPasses(w, dir));
+    longest = std::max(longest, saveMeasuringPasses(w, dir, &passes));
   }
   state.counters["longest_pass_ms"] = longest;
+  state.counters["passes_per_save"] = double(passes) / double(state.iterations());
 }
 BENCHMARK(BM_CopyTicks_10000RowsWithoutMedia)->Unit(benchmark::kMillisecond);
 
