@@ -32,6 +32,7 @@
 #include "common/widgets/userbt.h"
 #include "tandril/shell/artwork.h"
 #include "tandril/shell/listmodels.h"
+#include "tandril/shell/noticequeue.h"
 #include "tandril/shell/shellwidgets.h"
 
 using namespace shell;
@@ -49,17 +50,6 @@ constexpr int kNaviLeft = frmmain::kWidth - 16 - 4 * 34;  // the first of the fo
 
 const QString kOpenFilter =
     QStringLiteral("오르반 탄드릴 단어장 파일(*.ots;*.txt)|*.ots;*.txt|모든 파일(*.*)|*.*");
-
-ui::Icon uiIcon(ShellLogic::MessageIcon icon) {
-  switch (icon) {
-    case ShellLogic::MessageIcon::Error: return ui::Icon::Error;
-    case ShellLogic::MessageIcon::Information: return ui::Icon::Information;
-    case ShellLogic::MessageIcon::Warning: return ui::Icon::Warning;
-    case ShellLogic::MessageIcon::Question: return ui::Icon::Question;
-    case ShellLogic::MessageIcon::None: break;
-  }
-  return ui::Icon::None;
-}
 
 QString indexed(const char *name, int index) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index); }
 
@@ -147,12 +137,13 @@ frmmain::frmmain(ShellLogic *logic, QWidget *parent) : QWidget(parent), logic_(l
   }
   setMask(outline);
 
+  notices_ = new NoticeQueue(this);
   makeModels();
   buildFrame();
 
   connect(logic_, &ShellLogic::notify, this,
           [this](const QString &text, const QString &title, ShellLogic::MessageIcon icon) {
-            showNotice(text, title, icon);
+            notices_->show(text, title, icon);
           });
   connect(logic_, &ShellLogic::shellChanged, this, &frmmain::renderShell);
   connect(logic_, &ShellLogic::optionsChanged, this, &frmmain::renderOptions);
@@ -465,7 +456,7 @@ void frmmain::buildSetupPanel(QWidget *panel) {
   connect(lvflist_, &FileDropList::filesDropped, logic_, &ShellLogic::dropFiles);
   connect(lvflist_, &FileDropList::rightPressed, this, [this](int row) {
     const QString info = logic_->infoOf(row);
-    if (!info.isEmpty()) showNotice(info, QStringLiteral("단어장 정보"), ShellLogic::MessageIcon::Information);
+    if (!info.isEmpty()) notices_->show(info, QStringLiteral("단어장 정보"), ShellLogic::MessageIcon::Information);
   });
 
   picinfo_dragndrop_ = new HintLabel(QStringLiteral("이곳에 파일을 드래그&드롭하여 여러개를 동시에 열 수 있습니다."),
@@ -858,36 +849,6 @@ void frmmain::renderWorkspace() {
   if (lbcount_) lbcount_->setText(ws.lbcount().isEmpty() ? QStringLiteral("총 0개의 항목") : ws.lbcount());
 }
 
-// --- messages
-
-void frmmain::showNotice(const QString &text, const QString &title, ShellLogic::MessageIcon icon,
-                         std::function<void()> then) {
-  notices_.push_back({text, title, icon, std::move(then)});
-  ++noticesRaised_;
-  if (!noticeOpen_) showNextNotice();
-}
-
-void frmmain::showNextNotice() {
-  // Messages wait for the window they belong to; start-up shows them over it.
-  if (!isVisible()) {
-    noticeOpen_ = false;
-    return;
-  }
-  if (notices_.empty()) {
-    noticeOpen_ = false;
-    if (closeAfterNotices_) QTimer::singleShot(0, this, &QWidget::close);
-    return;
-  }
-  Notice next = std::move(notices_.front());
-  notices_.pop_front();
-  noticeOpen_ = true;
-  // One box at a time, in the order the messages arose.
-  ui::message(this, next.text, next.title, uiIcon(next.icon), [this, then = std::move(next.then)] {
-    if (then) then();
-    showNextNotice();
-  });
-}
-
 // --- actions
 
 bool frmmain::studyKindOfButton(int index, StudyKind *kind) {
@@ -939,7 +900,7 @@ void frmmain::askClearRecent() {
 
 void frmmain::openDetailFile() {
   const QString file = logic_->settings().paths().detailFile;
-  showNotice(QStringLiteral("설정을 수정, 저장한 뒤 오르반 탄드릴를 재시작 해 주어야 적용이 됩니다."),
+  notices_->show(QStringLiteral("설정을 수정, 저장한 뒤 오르반 탄드릴를 재시작 해 주어야 적용이 됩니다."),
              QStringLiteral("안내"), ShellLogic::MessageIcon::Information, [this, file] {
                if (urlOpener_) urlOpener_(QUrl::fromLocalFile(file));
              });
@@ -1128,7 +1089,7 @@ void frmmain::paintEvent(QPaintEvent *) {
 
 void frmmain::showEvent(QShowEvent *event) {
   QWidget::showEvent(event);
-  if (!noticeOpen_ && !notices_.empty()) showNextNotice();
+  notices_->resume();
 }
 
 void frmmain::closeEvent(QCloseEvent *event) {
@@ -1137,9 +1098,9 @@ void frmmain::closeEvent(QCloseEvent *event) {
     // The options panel is saved as well, so a choice made and not yet used
     // survives. A failure not told before is shown first; the program ends
     // when that box is answered.
-    const quint64 raised = noticesRaised_;
-    if (!logic_->saveOnClose() && noticesRaised_ > raised) {
-      closeAfterNotices_ = true;
+    const quint64 raised = notices_->raised();
+    if (!logic_->saveOnClose() && notices_->raised() > raised) {
+      notices_->closeWhenDone();
       event->ignore();
       return;
     }

@@ -10,7 +10,6 @@
 #include <QWidget>
 
 #include <array>
-#include <deque>
 #include <functional>
 
 #include "tandril/host/studyhost.h"
@@ -21,6 +20,7 @@ class ClickLabel;
 class FileDropList;
 class FlistModel;
 class MenuPicture;
+class NoticeQueue;
 class RowListModel;
 class WordListModel;
 }  // namespace shell
@@ -126,10 +126,6 @@ class frmmain : public QWidget {
   void renderBrowser();
   void renderWorkspace();
 
-  void showNotice(const QString &text, const QString &title, ShellLogic::MessageIcon icon,
-                  std::function<void()> then = {});
-  void showNextNotice();
-
   void launchStudy(int index);
   void launchNoteViewer();
   void openFileDialog();
@@ -149,19 +145,11 @@ class frmmain : public QWidget {
   UrlOpener urlOpener_;
   std::function<bool()> speechCheck_;
   bool speechChecked_ = false;
-  bool closeAfterNotices_ = false;
-  quint64 noticesRaised_ = 0;
   std::array<PanelContent, ShellLogic::kPanelCount> contentMakers_;
   std::array<QPointer<QWidget>, ShellLogic::kPanelCount> contents_;
   bool closing_ = false;
 
-  struct Notice {
-    QString text, title;
-    ShellLogic::MessageIcon icon;
-    std::function<void()> then;
-  };
-  std::deque<Notice> notices_;
-  bool noticeOpen_ = false;
+  shell::NoticeQueue *notices_ = nullptr;
 
   // Frame
   shell::ClickLabel *labtitle_ = nullptr;
