@@ -34,6 +34,7 @@
 #include "tandril/shell/listmodels.h"
 #include "tandril/shell/noticequeue.h"
 #include "tandril/shell/shellwidgets.h"
+#include "tandril/shell/studywindows.h"
 
 using namespace shell;
 
@@ -87,20 +88,6 @@ QLabel *heading(const QString &text, QWidget *parent) {
   return label;
 }
 
-bool hidesMainWindow(StudyKind kind) {
-  switch (kind) {
-    case StudyKind::Subjective:
-    case StudyKind::Objective:
-    case StudyKind::Synonym:
-    case StudyKind::Question:
-    case StudyKind::Cards:
-    case StudyKind::NoteViewer: return true;
-    case StudyKind::ClipNote:
-    case StudyKind::About: break;
-  }
-  return false;
-}
-
 // A list's font and text colour from the detail values; failures leave the
 // list as it was (the values were checked when the program started).
 void applyListLook(QTreeView *view, const QString &family, const QString &size, const QString &colour) {
@@ -138,6 +125,10 @@ frmmain::frmmain(ShellLogic *logic, QWidget *parent) : QWidget(parent), logic_(l
   setMask(outline);
 
   notices_ = new NoticeQueue(this);
+  QPointer<frmmain> self(this);
+  studies_ = new StudyWindows(this, logic_, kMenuWidth, [self](int panel) {
+    if (self) self->showMainWindow(panel);
+  });
   makeModels();
   buildFrame();
 
@@ -168,9 +159,13 @@ frmmain::frmmain(ShellLogic *logic, QWidget *parent) : QWidget(parent), logic_(l
 
 frmmain::~frmmain() = default;
 
-void frmmain::setStudyFactory(StudyKind kind, StudyFactory factory) {
-  factories_[static_cast<size_t>(kind)] = std::move(factory);
-}
+void frmmain::setStudyFactory(StudyKind kind, StudyFactory factory) { studies_->setFactory(kind, std::move(factory)); }
+
+void frmmain::setStudyMedia(MediaFactory media) { studies_->setMedia(std::move(media)); }
+
+QWidget *frmmain::openStudy(StudyKind kind) { return studies_->open(kind); }
+
+QWidget *frmmain::studyWindow(StudyKind kind) const { return studies_->window(kind); }
 
 void frmmain::startUp(const QString &commandTail) {
   if (const QScreen *screen = QGuiApplication::primaryScreen()) {
@@ -972,62 +967,6 @@ void frmmain::installPanel(int index, QWidget *content) {
 
 // --- study windows
 
-StudyContext frmmain::context() {
-  StudyContext ctx;
-  ctx.workspace = &logic_->workspace();
-  ctx.settings = &logic_->settings();
-  QPointer<frmmain> self(this);
-  ctx.showMainWindow = [self](int panel) {
-    if (self) self->showMainWindow(panel);
-  };
-  ctx.open = [self](StudyKind kind) -> QWidget * { return self ? self->openStudy(kind) : nullptr; };
-  ctx.media = media_;
-  return ctx;
-}
-
-QWidget *frmmain::openStudy(StudyKind kind) {
-  const auto k = static_cast<size_t>(kind);
-  if (QWidget *open = windows_[k]) {
-    if (open->isMinimized()) open->showNormal();
-    bringForward(open);
-    return open;
-  }
-  if (!factories_[k]) return nullptr;
-  QWidget *window = factories_[k](context());
-  if (!window) return nullptr;
-  window->setAttribute(Qt::WA_DeleteOnClose);
-  windows_[k] = window;
-  if (hidesMainWindow(kind)) {
-    connect(window, &QObject::destroyed, this, [this, k] {
-      windows_[k] = nullptr;
-      studyClosed();
-    });
-  } else if (isVisible()) {
-    // Beside the main window where the screen allows, never over its menu.
-    const QRect screen = this->screen() ? this->screen()->availableGeometry() : QRect();
-    window->move(placeBeside(frameGeometry(), window->size(), screen, kMenuWidth));
-  }
-  bringForward(window);
-  return window;
-}
-
-void frmmain::bringForward(QWidget *window) {
-  window->show();
-  window->raise();
-  // A window that shows without activating (the clip window, opened by a
-  // clip from a test) leaves the keyboard where the learner types.
-  if (!window->testAttribute(Qt::WA_ShowWithoutActivating)) window->activateWindow();
-}
-
-void frmmain::studyClosed() {
-  // A study window that closed without giving the main window back must not
-  // leave the program without any window.
-  if (closing_ || isVisible()) return;
-  for (size_t k = 0; k < windows_.size(); ++k)
-    if (windows_[k] && hidesMainWindow(static_cast<StudyKind>(k))) return;
-  showMainWindow(-1);
-}
-
 void frmmain::showMainWindow(int panel) {
   if (panel >= 0) logic_->bringPanel(panel);
   if (isMinimized()) showNormal();
@@ -1093,8 +1032,8 @@ void frmmain::showEvent(QShowEvent *event) {
 }
 
 void frmmain::closeEvent(QCloseEvent *event) {
-  if (!closing_) {
-    closing_ = true;
+  if (!studies_->ending()) {
+    studies_->beginEnding();
     // The options panel is saved as well, so a choice made and not yet used
     // survives. A failure not told before is shown first; the program ends
     // when that box is answered.
@@ -1106,8 +1045,7 @@ void frmmain::closeEvent(QCloseEvent *event) {
     }
   }
   // Closing the main window ends the program, with every other window.
-  for (QPointer<QWidget> &w : windows_)
-    if (w) w->close();
+  studies_->closeAll();
   event->accept();
   QCoreApplication::quit();
 }

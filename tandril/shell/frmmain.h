@@ -21,6 +21,7 @@ class FileDropList;
 class FlistModel;
 class MenuPicture;
 class NoticeQueue;
+class StudyWindows;
 class RowListModel;
 class WordListModel;
 }  // namespace shell
@@ -41,7 +42,6 @@ class frmmain : public QWidget {
  public:
   static constexpr int kWidth = 851;   // 12765 twips
   static constexpr int kHeight = 551;  // 8270 twips
-  static constexpr int kStudyKinds = 8;
   using UrlOpener = std::function<bool(const QUrl &url)>;
   using MediaFactory = std::function<std::unique_ptr<StudyMedia>(QWidget *window)>;
 
@@ -53,7 +53,7 @@ class frmmain : public QWidget {
   // The window a kind of study window is built by; without one, its button
   // runs its checks and the apply and opens nothing.
   void setStudyFactory(StudyKind kind, StudyFactory factory);
-  void setStudyMedia(MediaFactory media) { media_ = std::move(media); }
+  void setStudyMedia(MediaFactory media);
   // Opens a file in the desktop's application for it (the detail file).
   void setUrlOpener(UrlOpener opener) { urlOpener_ = std::move(opener); }
   // Tells whether a speech engine works; asked once, when the options panel
@@ -67,7 +67,7 @@ class frmmain : public QWidget {
   // Opens a window of a kind, or brings the open one forward; it gets the
   // keyboard unless it shows without activating.
   QWidget *openStudy(StudyKind kind);
-  QWidget *studyWindow(StudyKind kind) const { return windows_[static_cast<size_t>(kind)]; }
+  QWidget *studyWindow(StudyKind kind) const;
   // Shown again when a study window gives way; panel >= 0 comes to the front.
   void showMainWindow(int panel);
 
@@ -134,20 +134,14 @@ class frmmain : public QWidget {
   void askClearRecent();
   void openDetailFile();
   void navigateWeb(const QString &address);
-  void studyClosed();
-  void bringForward(QWidget *window);
-  StudyContext context();
 
   ShellLogic *logic_;
-  std::array<StudyFactory, kStudyKinds> factories_;
-  std::array<QPointer<QWidget>, kStudyKinds> windows_;
-  MediaFactory media_;
+  shell::StudyWindows *studies_ = nullptr;
   UrlOpener urlOpener_;
   std::function<bool()> speechCheck_;
   bool speechChecked_ = false;
   std::array<PanelContent, ShellLogic::kPanelCount> contentMakers_;
   std::array<QPointer<QWidget>, ShellLogic::kPanelCount> contents_;
-  bool closing_ = false;
 
   shell::NoticeQueue *notices_ = nullptr;
 
