@@ -16,12 +16,10 @@
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListView>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScreen>
 #include <QStackedWidget>
-#include <QStringListModel>
 #include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -140,7 +138,6 @@ frmmain::frmmain(ShellLogic *logic, QWidget *parent) : QWidget(parent), logic_(l
   connect(logic_, &ShellLogic::optionsChanged, this, &frmmain::renderOptions);
   connect(logic_, &ShellLogic::browserChanged, this, &frmmain::renderBrowser);
   connect(logic_, &ShellLogic::recentChanged, recentModel_, &RowListModel::refresh);
-  connect(logic_, &ShellLogic::navigateNetwork, this, &frmmain::navigateWeb);
   Workspace *ws = &logic_->workspace();
   connect(ws, &Workspace::tableChanged, this, &frmmain::renderWorkspace);
   // An open may read a marker that switches the multimedia option on.
@@ -639,34 +636,6 @@ void frmmain::buildWordBookPanel(QWidget *panel) {
   v->addLayout(bottom);
 }
 
-void frmmain::buildNetworkListPanel(QWidget *panel) {
-  auto *v = new QVBoxLayout(panel);
-  v->setContentsMargins(14, 10, 16, 16);
-  v->setSpacing(8);
-  labbookname_ = new QLabel(QStringLiteral("브리샤 네트워크 인터넷 단어장"), panel);
-  labbookname_->setObjectName(QStringLiteral("labbookname"));
-  textLook(labbookname_, QColor(0x1f, 0x62, 0x73), 11.5);
-  v->addWidget(labbookname_);
-  net_list_ = new QListView(panel);
-  net_list_->setObjectName(QStringLiteral("net_list"));
-  net_list_->setUniformItemSizes(true);
-  net_list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  net_list_->setModel(new QStringListModel(this));
-  v->addWidget(net_list_, 1);
-  auto *bottom = new QHBoxLayout;
-  auto *notice = new QLabel(
-      QStringLiteral("오르반 탄드릴5 가 아닌 다른 방법을 통한 단어장의 이용은 허용되지 않습니다."), panel);
-  notice->setObjectName(QStringLiteral("Label19"));
-  notice->setWordWrap(true);
-  textLook(notice, artwork::colour::kSubtleText);
-  bottom->addWidget(notice, 1);
-  net_cmdadd_ = imageButton(QStringLiteral("선택 단어장 열기"), artwork::Picture::NoteViewer,
-                            QStringLiteral("net_cmdadd"), panel);
-  net_cmdadd_->setFixedWidth(160);
-  bottom->addWidget(net_cmdadd_);
-  v->addLayout(bottom);
-}
-
 namespace {
 // Panel 4: the front page, a picture with the program's name.
 class FrontPage : public QWidget {
@@ -712,19 +681,6 @@ void frmmain::buildFrontPanel(QWidget *container) {
   v->addWidget(hint);
 }
 
-void frmmain::buildWebPanel(QWidget *panel) {
-  auto *v = new QVBoxLayout(panel);
-  v->setContentsMargins(14, 10, 16, 16);
-  webPlaceholder_ = new HintLabel(QString(), panel);
-  webPlaceholder_->setObjectName(QStringLiteral("webPlaceholder"));
-  webPlaceholder_->setAlignment(Qt::AlignCenter);
-  webPlaceholder_->setWordWrap(true);
-  webPlaceholder_->setText(QStringLiteral("브리샤 네트워크의 주소를 아직 받지 못했습니다.\n"
-                                          "인터넷 연결을 확인한 뒤 잠시 후 다시 열어 주세요."));
-  textLook(webPlaceholder_, artwork::colour::kSubtleText);
-  v->addWidget(webPlaceholder_, 1);
-}
-
 void frmmain::ensurePanel(int index) {
   if (built_[index]) return;
   built_[index] = true;
@@ -748,9 +704,11 @@ void frmmain::ensurePanel(int index) {
                     logic_->settings().detail.WordListForecolor);
       renderWorkspace();
       break;
-    case ShellLogic::NetworkListPanel: buildNetworkListPanel(panel); break;
     case ShellLogic::FrontPanel: buildFrontPanel(panel); break;
-    case ShellLogic::WebPanel: buildWebPanel(panel); break;
+    // The network list and the web page are the internet module's, which
+    // installs them through setPanelContent.
+    case ShellLogic::NetworkListPanel:
+    case ShellLogic::WebPanel: break;
   }
   if (contentMakers_[index]) {
     contents_[index] = contentMakers_[index]();
@@ -899,15 +857,6 @@ void frmmain::openDetailFile() {
              QStringLiteral("안내"), ShellLogic::MessageIcon::Information, [this, file] {
                if (urlOpener_) urlOpener_(QUrl::fromLocalFile(file));
              });
-}
-
-void frmmain::navigateWeb(const QString &address) {
-  if (!webPlaceholder_) return;
-  // The web view is installed by the internet module; until then, and until
-  // the online services name the network page, the placeholder explains.
-  webPlaceholder_->setText(address.isEmpty() ? QStringLiteral("브리샤 네트워크의 주소를 아직 받지 못했습니다.\n"
-                                                              "인터넷 연결을 확인한 뒤 잠시 후 다시 열어 주세요.")
-                                             : address);
 }
 
 void frmmain::setAnnouncement(const QString &text) {

@@ -30,7 +30,6 @@ class QComboBox;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
-class QListView;
 class QStackedWidget;
 class QTimer;
 class QTreeView;
@@ -114,9 +113,7 @@ class frmmain : public QWidget {
   void buildStartPanel(QWidget *panel);
   void buildSetupPanel(QWidget *panel);
   void buildWordBookPanel(QWidget *panel);
-  void buildNetworkListPanel(QWidget *panel);
   void buildFrontPanel(QWidget *panel);
-  void buildWebPanel(QWidget *panel);
   void connectOptions();
   bool handleKey(QObject *watched, QKeyEvent *key);
   void checkSpeech();
@@ -133,7 +130,6 @@ class frmmain : public QWidget {
   void changeFolder();
   void askClearRecent();
   void openDetailFile();
-  void navigateWeb(const QString &address);
 
   ShellLogic *logic_;
   shell::StudyWindows *studies_ = nullptr;
@@ -197,14 +193,6 @@ class frmmain : public QWidget {
   QLabel *lbcount_ = nullptr;
   userbt *userbt3_ = nullptr;
   userbt *userbt6_ = nullptr;
-
-  // Panel 3: network list
-  QLabel *labbookname_ = nullptr;
-  QListView *net_list_ = nullptr;
-  userbt *net_cmdadd_ = nullptr;
-
-  // Panel 5: web page
-  QLabel *webPlaceholder_ = nullptr;
 
   shell::FlistModel *flistModel_ = nullptr;
   shell::WordListModel *wordModel_ = nullptr;
