@@ -29,12 +29,17 @@
 #include "common/widgets/messagebox.h"
 #include "common/widgets/userbt.h"
 #include "tandril/shell/artwork.h"
-#include "tandril/shell/listmodels.h"
 #include "tandril/shell/noticequeue.h"
+#include "tandril/shell/panels/frontpanel.h"
+#include "tandril/shell/panels/panelkit.h"
+#include "tandril/shell/panels/setuppanel.h"
+#include "tandril/shell/panels/startpanel.h"
+#include "tandril/shell/panels/wordbookpanel.h"
 #include "tandril/shell/shellwidgets.h"
 #include "tandril/shell/studywindows.h"
 
 using namespace shell;
+using namespace shell::kit;
 
 namespace {
 
@@ -46,60 +51,6 @@ constexpr int kMenuEntryTop = 92;
 constexpr int kMenuEntryHeight = 50;
 constexpr int kMenuEntryGap = 6;
 constexpr int kNaviLeft = frmmain::kWidth - 16 - 4 * 34;  // the first of the four wbnavi buttons
-
-const QString kOpenFilter =
-    QStringLiteral("오르반 탄드릴 단어장 파일(*.ots;*.txt)|*.ots;*.txt|모든 파일(*.*)|*.*");
-
-QString indexed(const char *name, int index) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index); }
-
-userbt *imageButton(const QString &caption, artwork::Picture picture, const QString &name, QWidget *parent) {
-  auto *button = new userbt(caption, parent);
-  button->setObjectName(name);
-  button->setPicture(artwork::picture(picture));
-  button->setMinimumHeight(34);
-  return button;
-}
-
-QCheckBox *checkBox(const QString &caption, const QString &name, QWidget *parent) {
-  auto *box = new QCheckBox(caption, parent);
-  box->setObjectName(name);
-  return box;
-}
-
-// A label's text colour, size in points (0 keeps it) and weight.
-void textLook(QWidget *widget, const QColor &colour, qreal points = 0, bool bold = false) {
-  QPalette pal = widget->palette();
-  pal.setColor(QPalette::WindowText, colour);
-  widget->setPalette(pal);
-  if (points > 0 || bold) {
-    QFont f = widget->font();
-    if (points > 0) f.setPointSizeF(points);
-    f.setBold(bold);
-    widget->setFont(f);
-  }
-}
-
-QLabel *heading(const QString &text, QWidget *parent) {
-  auto *label = new QLabel(text, parent);
-  // Size and colour rather than weight: the start-up needs only the regular face.
-  textLook(label, QColor(0x1f, 0x62, 0x73), 9.5);
-  return label;
-}
-
-// A list's font and text colour from the detail values; failures leave the
-// list as it was (the values were checked when the program started).
-void applyListLook(QTreeView *view, const QString &family, const QString &size, const QString &colour) {
-  QFont f = view->font();
-  if (!family.trimmed().isEmpty()) f.setFamilies({family.trimmed(), QStringLiteral("Noto Sans CJK KR")});
-  if (const double points = detailFontSize(size); points > 0) f.setPointSizeF(points);
-  view->setFont(f);
-  VbColor c;
-  if (parseVbColor(colour, &c) && !c.system) {
-    QPalette pal = view->palette();
-    pal.setColor(QPalette::Text, QColor(c.red, c.green, c.blue));
-    view->setPalette(pal);
-  }
-}
 
 }  // namespace
 
@@ -127,7 +78,6 @@ frmmain::frmmain(ShellLogic *logic, QWidget *parent) : QWidget(parent), logic_(l
   studies_ = new StudyWindows(this, logic_, kMenuWidth, [self](int panel) {
     if (self) self->showMainWindow(panel);
   });
-  makeModels();
   buildFrame();
 
   connect(logic_, &ShellLogic::notify, this,
@@ -136,8 +86,6 @@ frmmain::frmmain(ShellLogic *logic, QWidget *parent) : QWidget(parent), logic_(l
           });
   connect(logic_, &ShellLogic::shellChanged, this, &frmmain::renderShell);
   connect(logic_, &ShellLogic::optionsChanged, this, &frmmain::renderOptions);
-  connect(logic_, &ShellLogic::browserChanged, this, &frmmain::renderBrowser);
-  connect(logic_, &ShellLogic::recentChanged, recentModel_, &RowListModel::refresh);
   Workspace *ws = &logic_->workspace();
   connect(ws, &Workspace::tableChanged, this, &frmmain::renderWorkspace);
   // An open may read a marker that switches the multimedia option on.
@@ -149,9 +97,6 @@ frmmain::frmmain(ShellLogic *logic, QWidget *parent) : QWidget(parent), logic_(l
   upd_->setInterval(2000);
   connect(upd_, &QTimer::timeout, logic_, &ShellLogic::startOnlineServices);
 
-  renderOptions();
-  renderBrowser();
-  renderWorkspace();
 }
 
 frmmain::~frmmain() = default;
@@ -176,33 +121,6 @@ void frmmain::startUp(const QString &commandTail) {
 }
 
 // --- building
-
-void frmmain::makeModels() {
-  const FolderBrowser &browser = logic_->browser();
-  dirModel_ = new RowListModel(
-      {QStringLiteral("Dir")}, [&browser] { return static_cast<int>(browser.dirs().size()); },
-      [&browser](int row, int) { return browser.dirs()[row]; },
-      [&browser](int row) {
-        return artwork::listIcon(row == 0 && browser.hasUp() ? artwork::ListIcon::FolderUp
-                                                             : artwork::ListIcon::Folder);
-      },
-      false, this);
-  fileModel_ = new RowListModel(
-      {QStringLiteral("단어장")}, [&browser] { return static_cast<int>(browser.files().size()); },
-      [&browser](int row, int) { return browser.files()[row]; },
-      [](int) { return artwork::listIcon(artwork::ListIcon::File); }, true, this);
-  const RecentList &recent = logic_->recent();
-  recentModel_ = new RowListModel(
-      {QStringLiteral("날짜"), QStringLiteral("단어장")}, [&recent] { return static_cast<int>(recent.rows().size()); },
-      [&recent](int row, int column) {
-        const RecentRow &r = recent.rows()[row];
-        return column == 0 ? r.when : r.source;
-      },
-      [](int) { return artwork::listIcon(artwork::ListIcon::File); }, true, this);
-  flistModel_ = new FlistModel(logic_, this);
-  wordModel_ = new WordListModel(&logic_->workspace(), this);
-}
-
 
 void frmmain::buildFrame() {
   labtitle_ = new ClickLabel(QStringLiteral("오르반 탄드릴5"), this);
@@ -298,413 +216,44 @@ void frmmain::buildFrame() {
   }
 }
 
-void frmmain::buildStartPanel(QWidget *panel) {
-  auto *outer = new QHBoxLayout(panel);
-  outer->setContentsMargins(14, 10, 16, 16);
-  outer->setSpacing(14);
-
-  auto *left = new QVBoxLayout;
-  left->setSpacing(6);
-  auto *tabs = new QHBoxLayout;
-  tabs->setSpacing(4);
-  btmaintab_[0] = imageButton(QStringLiteral("노트 폴더"), artwork::Picture::Folder, indexed("btmaintab", 0), panel);
-  btmaintab_[1] = imageButton(QStringLiteral("노트 기록"), artwork::Picture::Recent, indexed("btmaintab", 1), panel);
-  for (int i = 0; i < 2; ++i) {
-    btmaintab_[i]->setCheckable(true);
-    btmaintab_[i]->setFixedWidth(118);
-    tabs->addWidget(btmaintab_[i]);
-  }
-  tabs->addStretch();
-  left->addLayout(tabs);
-  connect(btmaintab_[0], &userbt::clicked, this, [this] { logic_->showFolderView(true); });
-  connect(btmaintab_[1], &userbt::clicked, this, [this] { logic_->showFolderView(false); });
-
-  auto *views = new QStackedWidget(panel);
-  views->setObjectName(QStringLiteral("browserViews"));
-
-  auto *folderView = new QWidget;
-  auto *fv = new QVBoxLayout(folderView);
-  fv->setContentsMargins(0, 0, 0, 0);
-  fv->setSpacing(6);
-  auto *lists = new QHBoxLayout;
-  lists->setSpacing(6);
-  lvdir_ = new QTreeView(folderView);
-  lvdir_->setObjectName(QStringLiteral("lvdir"));
-  setUpListView(lvdir_);
-  lvdir_->setModel(dirModel_);
-  lvdir_->setFixedWidth(170);
-  connect(lvdir_, &QTreeView::doubleClicked, this, [this](const QModelIndex &i) { logic_->enterFolder(i.row()); });
-  lvdir_->installEventFilter(this);
-
-  lvfile_ = new QTreeView(folderView);
-  lvfile_->setObjectName(QStringLiteral("lvfile"));
-  setUpListView(lvfile_);
-  lvfile_->setModel(fileModel_);
-  connect(lvfile_, &QTreeView::doubleClicked, this,
-          [this](const QModelIndex &i) { logic_->openFromFolder(i.row()); });
-  lvfile_->installEventFilter(this);
-  lists->addWidget(lvdir_);
-  lists->addWidget(lvfile_, 1);
-  fv->addLayout(lists, 1);
-
-  picnroot_ = new QWidget(folderView);
-  picnroot_->setObjectName(QStringLiteral("picnroot"));
-  picnroot_->setAutoFillBackground(true);
-  QPalette pal = picnroot_->palette();
-  pal.setColor(QPalette::Window, Qt::white);
-  picnroot_->setPalette(pal);
-  auto *nroot = new QHBoxLayout(picnroot_);
-  nroot->setContentsMargins(8, 3, 3, 3);
-  auto *rootCaption = new QLabel(QStringLiteral("단어장 폴더 :"), picnroot_);
-  textLook(rootCaption, artwork::colour::kSubtleText);
-  labnoteroot_ = new ElidedLabel(picnroot_);
-  labnoteroot_->setObjectName(QStringLiteral("labnoteroot"));
-  labnoteroot_->setMinimumWidth(10);
-  labnoteroot_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-  btmaintab_[2] = new userbt(QStringLiteral("변경"), picnroot_);
-  btmaintab_[2]->setObjectName(indexed("btmaintab", 2));
-  btmaintab_[2]->setFixedSize(64, 28);
-  connect(btmaintab_[2], &userbt::clicked, this, &frmmain::changeFolder);
-  nroot->addWidget(rootCaption);
-  nroot->addWidget(labnoteroot_, 1);
-  nroot->addWidget(btmaintab_[2]);
-  fv->addWidget(picnroot_);
-  views->addWidget(folderView);
-
-  lvrecent_ = new QTreeView;
-  lvrecent_->setObjectName(QStringLiteral("lvrecent"));
-  setUpListView(lvrecent_);
-  lvrecent_->setModel(recentModel_);
-  // The date column takes the width of its text at the list's font, whatever
-  // the detail file sets.
-  lvrecent_->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-  connect(lvrecent_, &QTreeView::doubleClicked, this, [this](const QModelIndex &i) { logic_->openRecent(i.row()); });
-  lvrecent_->installEventFilter(this);
-  views->addWidget(lvrecent_);
-  left->addWidget(views, 1);
-  outer->addLayout(left, 1);
-
-  auto *right = new QVBoxLayout;
-  right->setSpacing(6);
-  right->addWidget(heading(QStringLiteral("단어장 도구"), panel));
-  static const char *const kCompanions[ShellLogic::kCompanionCount] = {
-      "노트 관리자 (작성-수정 마법사)", "단어장 병합/분할 마법사", "스마트컨버터"};
-  static const artwork::Picture kCompanionPictures[ShellLogic::kCompanionCount] = {
-      artwork::Picture::Manager, artwork::Picture::Merge, artwork::Picture::Converter};
-  for (int i = 0; i < ShellLogic::kCompanionCount; ++i) {
-    btstart_[i] = imageButton(QString::fromUtf8(kCompanions[i]), kCompanionPictures[i], indexed("btstart", i), panel);
-    btstart_[i]->setMinimumHeight(40);
-    connect(btstart_[i], &userbt::clicked, this, [this, i] { logic_->startCompanion(i); });
-    right->addWidget(btstart_[i]);
-  }
-  right->addSpacing(12);
-  right->addWidget(heading(QStringLiteral("기타"), panel));
-  userbt4_ = imageButton(QStringLiteral("최근에 연 단어장 목록 제거"), artwork::Picture::ClearRecent,
-                         QStringLiteral("userbt4"), panel);
-  connect(userbt4_, &userbt::clicked, this, &frmmain::askClearRecent);
-  right->addWidget(userbt4_);
-  userbt5_ = imageButton(QStringLiteral("탄드릴 정보"), artwork::Picture::About, QStringLiteral("userbt5"), panel);
-  connect(userbt5_, &userbt::clicked, this, [this] { openStudy(StudyKind::About); });
-  right->addWidget(userbt5_);
-  cmdupdate_ = imageButton(QStringLiteral("업데이트 확인"), artwork::Picture::Refresh, QStringLiteral("cmdupdate"), panel);
-  connect(cmdupdate_, &userbt::clicked, this, [this] {
-    if (urlOpener_ && updatePage_.isValid()) urlOpener_(updatePage_);
-  });
-  right->addWidget(cmdupdate_);
-  cmdhome_ = imageButton(QStringLiteral("홈페이지"), artwork::Picture::Forward, QStringLiteral("cmdhome"), panel);
-  connect(cmdhome_, &userbt::clicked, this, [this] {
-    if (urlOpener_ && homePage_.isValid()) urlOpener_(homePage_);
-  });
-  right->addWidget(cmdhome_);
-  setOnlinePages(updatePage_, homePage_);
-  right->addStretch();
-  auto *tip = new QLabel(QStringLiteral("단어장을 두 번 누르면 테스트 준비 목록에 추가됩니다."), panel);
-  tip->setWordWrap(true);
-  textLook(tip, artwork::colour::kSubtleText);
-  right->addWidget(tip);
-  auto *rightBox = new QWidget(panel);
-  rightBox->setLayout(right);
-  rightBox->setFixedWidth(236);
-  right->setContentsMargins(0, 0, 0, 0);
-  outer->addWidget(rightBox);
-}
-
-void frmmain::buildSetupPanel(QWidget *panel) {
-  auto *outer = new QHBoxLayout(panel);
-  outer->setContentsMargins(14, 10, 16, 16);
-  outer->setSpacing(12);
-
-  auto *left = new QVBoxLayout;
-  left->setSpacing(6);
-  lvflist_ = new FileDropList(panel);
-  lvflist_->setObjectName(QStringLiteral("lvflist"));
-  setUpListView(lvflist_);
-  lvflist_->setModel(flistModel_);
-  lvflist_->header()->setStretchLastSection(false);
-  lvflist_->header()->setSectionResizeMode(0, QHeaderView::Stretch);
-  lvflist_->header()->setSectionResizeMode(1, QHeaderView::Fixed);
-  lvflist_->header()->resizeSection(1, 70);
-  lvflist_->setMinimumHeight(150);
-  connect(lvflist_, &FileDropList::filesDropped, logic_, &ShellLogic::dropFiles);
-  connect(lvflist_, &FileDropList::rightPressed, this, [this](int row) {
-    const QString info = logic_->infoOf(row);
-    if (!info.isEmpty()) notices_->show(info, QStringLiteral("단어장 정보"), ShellLogic::MessageIcon::Information);
-  });
-
-  picinfo_dragndrop_ = new HintLabel(QStringLiteral("이곳에 파일을 드래그&드롭하여 여러개를 동시에 열 수 있습니다."),
-                                     lvflist_->viewport());
-  picinfo_dragndrop_->setObjectName(QStringLiteral("picinfo_dragndrop"));
-  picinfo_dragndrop_->setAttribute(Qt::WA_TransparentForMouseEvents);
-  picinfo_dragndrop_->setAlignment(Qt::AlignCenter);
-  picinfo_dragndrop_->setWordWrap(true);
-  textLook(picinfo_dragndrop_, artwork::colour::kSubtleText);
-  lvflist_->viewport()->installEventFilter(this);
-  left->addWidget(lvflist_, 1);
-
-  auto *buttons = new QHBoxLayout;
-  buttons->setSpacing(4);
-  static const char *const kCaptions[4] = {"파일열기", "선택제거", "인터넷에서 열기", "브리샤 네트워크"};
-  for (int i = 0; i < 4; ++i) {
-    userctl_[i] = new userctl(QString::fromUtf8(kCaptions[i]), panel);
-    userctl_[i]->setObjectName(QStringLiteral("userctl%1").arg(i + 1));
-    userctl_[i]->setMinimumHeight(26);
-    buttons->addWidget(userctl_[i], 1);
-  }
-  connect(userctl_[0], &userctl::clicked, this, &frmmain::openFileDialog);
-  connect(userctl_[1], &userctl::clicked, logic_, &ShellLogic::removeChecked);
-  connect(userctl_[2], &userctl::clicked, this, &frmmain::openAddressBox);
-  connect(userctl_[3], &userctl::clicked, logic_, &ShellLogic::showNetwork);
-  left->addLayout(buttons);
-
-  auto *common = new QGroupBox(QStringLiteral("테스트 공통 설정"), panel);
-  common->setObjectName(QStringLiteral("fracommon"));
-  auto *grid = new QGridLayout(common);
-  grid->setHorizontalSpacing(10);
-  grid->setVerticalSpacing(5);
-  grid->setContentsMargins(10, 8, 10, 8);
-  static const char *const kCommon[6] = {"단어-뜻 거꾸로", "타이머 사용", "단어 무작위 배열",
-                                         "멀티미디어 확장", "발음 들려주기", "공백 무시"};
-  for (int i = 0; i < 6; ++i) chkall_[i] = checkBox(QString::fromUtf8(kCommon[i]), indexed("chkall", i), common);
-  txttlimit_ = new QLineEdit(common);
-  txttlimit_->setObjectName(QStringLiteral("txttlimit"));
-  txttlimit_->setFixedWidth(44);
-  txttlimit_->setAlignment(Qt::AlignRight);
-  auto *timer = new QHBoxLayout;
-  timer->setSpacing(4);
-  timer->addWidget(chkall_[1]);
-  timer->addWidget(txttlimit_);
-  timer->addWidget(new QLabel(QStringLiteral("분"), common));
-  timer->addStretch();
-  grid->addWidget(chkall_[0], 0, 0);
-  grid->addWidget(chkall_[2], 0, 1);
-  grid->addLayout(timer, 1, 0);
-  grid->addWidget(chkall_[3], 1, 1);
-  grid->addWidget(chkall_[5], 2, 0);
-  grid->addWidget(chkall_[4], 3, 0, 1, 2);
-
-  auto *fonts = new QHBoxLayout;
-  fonts->setSpacing(6);
-  Label2_ = new ClickLabel(QStringLiteral("주 글꼴 :"), common);
-  Label2_->setObjectName(QStringLiteral("Label2"));
-  Label2_->setMovesWindow(true);
-  cbofont_ = new QComboBox(common);
-  cbofont_->setObjectName(QStringLiteral("cbofont"));
-  cbofont_->setEditable(true);
-  cbofont_->setInsertPolicy(QComboBox::NoInsert);
-  cbofont_->setMinimumWidth(150);
-  cbofont_->installEventFilter(this);
-  auto *sizeCaption = new QLabel(QStringLiteral("주 글자크기 :"), common);
-  sizeCaption->setObjectName(QStringLiteral("Label3"));
-  txtsize_ = new QLineEdit(common);
-  txtsize_->setObjectName(QStringLiteral("txtsize"));
-  txtsize_->setFixedWidth(44);
-  txtsize_->setAlignment(Qt::AlignRight);
-  fonts->addWidget(Label2_);
-  fonts->addWidget(cbofont_, 1);
-  fonts->addSpacing(8);
-  fonts->addWidget(sizeCaption);
-  fonts->addWidget(txtsize_);
-  grid->addLayout(fonts, 4, 0, 1, 2);
-  left->addWidget(common);
-  outer->addLayout(left, 1);
-  // Asked once the panel is there, so that the start does not wait for the
-  // speech engine.
-  QTimer::singleShot(0, this, &frmmain::checkSpeech);
-
-  auto *right = new QVBoxLayout;
-  right->setSpacing(8);
-  auto *subject = new QGroupBox(QStringLiteral("주관식테스트 설정"), panel);
-  subject->setObjectName(QStringLiteral("frasubject"));
-  auto *sv = new QVBoxLayout(subject);
-  sv->setContentsMargins(10, 6, 10, 6);
-  sv->setSpacing(4);
-  chksubject_[0] = checkBox(QStringLiteral("단어목록 보여주기"), indexed("chksubject", 0), subject);
-  chksubject_[1] = checkBox(QStringLiteral("단어목록 내림차순 배열"), indexed("chksubject", 1), subject);
-  chksubject_[1]->setEnabled(false);
-  sv->addWidget(chksubject_[0]);
-  sv->addWidget(chksubject_[1]);
-  right->addWidget(subject);
-
-  auto *objective = new QGroupBox(QStringLiteral("객관식(지정객관식)테스트 설정"), panel);
-  objective->setObjectName(QStringLiteral("fraobjective"));
-  auto *ov = new QVBoxLayout(objective);
-  ov->setContentsMargins(10, 6, 10, 6);
-  ov->setSpacing(4);
-  chkobjective0_ = checkBox(QStringLiteral("이전 답 보여주기"), indexed("chkobjective", 0), objective);
-  ov->addWidget(chkobjective0_);
-  auto *choices = new QHBoxLayout;
-  choices->setSpacing(6);
-  choices->addWidget(new QLabel(QStringLiteral("보기 갯수 :"), objective));
-  cboobjective0_ = new QComboBox(objective);
-  cboobjective0_->setObjectName(indexed("cboobjective", 0));
-  cboobjective0_->addItems(OptionsPanel::choiceItems());
-  cboobjective0_->setCurrentIndex(-1);
-  cboobjective0_->setFixedWidth(56);
-  choices->addWidget(cboobjective0_);
-  choices->addWidget(new QLabel(QStringLiteral("개"), objective));
-  choices->addStretch();
-  ov->addLayout(choices);
-  right->addWidget(objective);
-
-  right->addWidget(heading(QStringLiteral("학습 시작"), panel));
-  auto *study = new QGridLayout;
-  study->setSpacing(6);
-  struct StudyButton {
-    int index;
-    const char *caption;
-    artwork::Picture picture;
-    int row, column;
-  };
-  static const StudyButton kStudy[] = {
-      {0, "주관식테스트", artwork::Picture::Subjective, 0, 0}, {1, "객관식테스트", artwork::Picture::Objective, 0, 1},
-      {2, "동의어테스트", artwork::Picture::Synonym, 1, 0},    {4, "지정객관식", artwork::Picture::Question, 1, 1},
-      {5, "암기카드", artwork::Picture::Cards, 2, 0},
-  };
-  for (const StudyButton &b : kStudy) {
-    userbt *button = imageButton(QString::fromUtf8(b.caption), b.picture, indexed("userbt1", b.index), panel);
-    button->setMinimumHeight(38);
-    const int index = b.index;
-    connect(button, &userbt::clicked, this, [this, index] { launchStudy(index); });
-    study->addWidget(button, b.row, b.column);
-    userbt1_[b.index] = button;
-  }
-  right->addLayout(study);
-  right->addStretch();
-  cmdclear_ = imageButton(QStringLiteral("기본설정 복구"), artwork::Picture::Reset, QStringLiteral("cmdclear"), panel);
-  connect(cmdclear_, &userbt::clicked, logic_, &ShellLogic::resetOptions);
-  cmddetailset_ = imageButton(QStringLiteral("상세설정(고급사용자용)"), artwork::Picture::Details,
-                              QStringLiteral("cmddetailset"), panel);
-  connect(cmddetailset_, &userbt::clicked, this, &frmmain::openDetailFile);
-  right->addWidget(cmdclear_);
-  right->addWidget(cmddetailset_);
-  auto *rightBox = new QWidget(panel);
-  right->setContentsMargins(0, 0, 0, 0);
-  rightBox->setLayout(right);
-  rightBox->setFixedWidth(262);
-  outer->addWidget(rightBox);
-}
-
-void frmmain::buildWordBookPanel(QWidget *panel) {
-  auto *v = new QVBoxLayout(panel);
-  v->setContentsMargins(14, 10, 16, 16);
-  v->setSpacing(8);
-  lv_ = new QTreeView(panel);
-  lv_->setObjectName(QStringLiteral("lv"));
-  setUpListView(lv_);
-  lv_->setTextElideMode(Qt::ElideRight);
-  lv_->setAlternatingRowColors(true);
-  lv_->setModel(wordModel_);
-  lv_->header()->resizeSection(0, 240);
-  v->addWidget(lv_, 1);
-  auto *bottom = new QHBoxLayout;
-  bottom->setSpacing(8);
-  lbcount_ = new QLabel(panel);
-  lbcount_->setObjectName(QStringLiteral("lbcount"));
-  textLook(lbcount_, QColor(0x1f, 0x62, 0x73), 10);
-  bottom->addWidget(lbcount_, 1);
-  userbt3_ = imageButton(QStringLiteral("단어장 열기"), artwork::Picture::NoteViewer, QStringLiteral("userbt3"), panel);
-  userbt6_ = imageButton(QStringLiteral("클립 보드"), artwork::Picture::ClipNote, QStringLiteral("userbt6"), panel);
-  userbt3_->setFixedWidth(140);
-  userbt6_->setFixedWidth(140);
-  connect(userbt3_, &userbt::clicked, this, &frmmain::launchNoteViewer);
-  connect(userbt6_, &userbt::clicked, this, [this] {
-    // Asked for from here, the clip window takes the keyboard.
-    if (QWidget *clip = openStudy(StudyKind::ClipNote)) clip->activateWindow();
-  });
-  bottom->addWidget(userbt3_);
-  bottom->addWidget(userbt6_);
-  v->addLayout(bottom);
-}
-
-namespace {
-// Panel 4: the front page, a picture with the program's name.
-class FrontPage : public QWidget {
- public:
-  using QWidget::QWidget;
-
- protected:
-  void paintEvent(QPaintEvent *) override {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QRectF card = QRectF(rect()).adjusted(14, 10, -16, -16);
-    QLinearGradient g(card.topLeft(), card.bottomRight());
-    g.setColorAt(0, QColor(0x1f, 0x62, 0x73));
-    g.setColorAt(1, QColor(0x2f, 0xa8, 0x8e));
-    p.setPen(Qt::NoPen);
-    p.setBrush(g);
-    p.drawRoundedRect(card, 12, 12);
-    artwork::paintTendril(p, card.toRect().adjusted(card.width() * 0.45, 20, -10, -10), QColor(255, 255, 255, 70), 5);
-    p.drawPixmap(QPointF(card.left() + 40, card.top() + 60), artwork::programMark(96));
-  }
-};
-}  // namespace
-
-void frmmain::buildFrontPanel(QWidget *container) {
-  auto *fill = new QVBoxLayout(container);
-  fill->setContentsMargins(0, 0, 0, 0);
-  auto *panel = new FrontPage(container);
-  fill->addWidget(panel);
-  auto *v = new QVBoxLayout(panel);
-  v->setContentsMargins(56, 180, 40, 50);
-  v->setSpacing(6);
-  auto *name = new QLabel(QStringLiteral("오르반 탄드릴5"), panel);
-  name->setObjectName(QStringLiteral("labfrontname"));
-  textLook(name, Qt::white, 24, true);
-  auto *line = new QLabel(QStringLiteral("단어장을 열고, 시험 보고, 외우세요."), panel);
-  line->setObjectName(QStringLiteral("labfrontline"));
-  textLook(line, QColor(0xe6, 0xf6, 0xf1), 12);
-  auto *hint = new QLabel(QStringLiteral("왼쪽 메뉴에서 시작하세요."), panel);
-  textLook(hint, QColor(0xcf, 0xee, 0xe5));
-  v->addWidget(name);
-  v->addWidget(line);
-  v->addStretch();
-  v->addWidget(hint);
-}
-
 void frmmain::ensurePanel(int index) {
   if (built_[index]) return;
   built_[index] = true;
   QWidget *panel = pictab_[index];
+  auto *fill = new QVBoxLayout(panel);
+  fill->setContentsMargins(0, 0, 0, 0);
   switch (index) {
-    case ShellLogic::StartPanel:
-      buildStartPanel(panel);
-      applyListLook(lvrecent_, logic_->settings().detail.ListRecentFontname,
-                    logic_->settings().detail.ListRecentFontsize, logic_->settings().detail.ListRecentForecolor);
-      renderBrowser();
+    case ShellLogic::StartPanel: {
+      startPanel_ = new StartPanel(logic_, panel);
+      startPanel_->setOnlinePages(updatePage_, homePage_);
+      connect(startPanel_, &StartPanel::aboutWanted, this, [this] { openStudy(StudyKind::About); });
+      connect(startPanel_, &StartPanel::pageWanted, this, [this](const QUrl &page) {
+        if (urlOpener_) urlOpener_(page);
+      });
+      fill->addWidget(startPanel_);
       break;
-    case ShellLogic::SetupPanel:
-      buildSetupPanel(panel);
-      connectOptions();
-      renderOptions();
-      renderWorkspace();
+    }
+    case ShellLogic::SetupPanel: {
+      setupPanel_ = new SetupPanel(logic_, notices_, panel);
+      setupPanel_->setSpeechCheck(speechCheck_);
+      connect(setupPanel_, &SetupPanel::studyWanted, this, &frmmain::launchStudy);
+      connect(setupPanel_, &SetupPanel::detailFileWanted, this, [this](const QString &file) {
+        if (urlOpener_) urlOpener_(QUrl::fromLocalFile(file));
+      });
+      fill->addWidget(setupPanel_);
       break;
-    case ShellLogic::WordBookPanel:
-      buildWordBookPanel(panel);
-      applyListLook(lv_, logic_->settings().detail.WordListFontname, logic_->settings().detail.WordListFontsize,
-                    logic_->settings().detail.WordListForecolor);
-      renderWorkspace();
+    }
+    case ShellLogic::WordBookPanel: {
+      wordBookPanel_ = new WordBookPanel(logic_, panel);
+      connect(wordBookPanel_, &WordBookPanel::noteViewerWanted, this, &frmmain::launchNoteViewer);
+      connect(wordBookPanel_, &WordBookPanel::clipNoteWanted, this, [this] {
+        // Asked for from here, the clip window takes the keyboard.
+        if (QWidget *clip = openStudy(StudyKind::ClipNote)) clip->activateWindow();
+      });
+      fill->addWidget(wordBookPanel_);
       break;
-    case ShellLogic::FrontPanel: buildFrontPanel(panel); break;
+    }
+    case ShellLogic::FrontPanel: fill->addWidget(new FrontPanel(panel)); break;
     // The network list and the web page are the internet module's, which
     // installs them through setPanelContent.
     case ShellLogic::NetworkListPanel:
@@ -726,23 +275,6 @@ QWidget *frmmain::control(const QString &name) {
   return nullptr;
 }
 
-void frmmain::connectOptions() {
-  OptionsPanel &panel = logic_->settings().panel;
-  for (int i = 0; i < 6; ++i)
-    connect(chkall_[i], &QCheckBox::toggled, this, [&panel, i](bool on) { panel.chkall[i] = on; });
-  for (int i = 0; i < 2; ++i)
-    connect(chksubject_[i], &QCheckBox::toggled, this, [this, &panel, i](bool on) {
-      panel.chksubject[i] = on;
-      logic_->settings().updateSortingEnabled();
-      chksubject_[1]->setEnabled(panel.chksubject1Enabled);
-    });
-  connect(chkobjective0_, &QCheckBox::toggled, this, [&panel](bool on) { panel.chkobjective0 = on; });
-  connect(txttlimit_, &QLineEdit::textChanged, this, [&panel](const QString &text) { panel.txttlimit = text; });
-  connect(txtsize_, &QLineEdit::textChanged, this, [&panel](const QString &text) { panel.txtsize = text; });
-  connect(cbofont_, &QComboBox::currentTextChanged, this, [&panel](const QString &text) { panel.cbofont = text; });
-  connect(cboobjective0_, &QComboBox::currentIndexChanged, this, [&panel](int index) { panel.cboobjective = index; });
-}
-
 // --- rendering
 
 void frmmain::renderShell() {
@@ -757,63 +289,17 @@ void frmmain::renderShell() {
 }
 
 void frmmain::renderOptions() {
-  if (!built_[ShellLogic::SetupPanel]) return;
-  const OptionsPanel &panel = logic_->settings().panel;
-  auto quietly = [](QWidget *w, auto &&set) {
-    const QSignalBlocker block(w);
-    set();
-  };
-  for (int i = 0; i < 6; ++i) quietly(chkall_[i], [&] { chkall_[i]->setChecked(panel.chkall[i]); });
-  for (int i = 0; i < 2; ++i) quietly(chksubject_[i], [&] { chksubject_[i]->setChecked(panel.chksubject[i]); });
-  chksubject_[1]->setEnabled(panel.chksubject1Enabled);
-  quietly(chkobjective0_, [&] { chkobjective0_->setChecked(panel.chkobjective0); });
-  quietly(txttlimit_, [&] {
-    if (txttlimit_->text() != panel.txttlimit) txttlimit_->setText(panel.txttlimit);
-  });
-  quietly(txtsize_, [&] {
-    if (txtsize_->text() != panel.txtsize) txtsize_->setText(panel.txtsize);
-  });
-  quietly(cboobjective0_, [&] { cboobjective0_->setCurrentIndex(panel.cboobjective); });
-  quietly(cbofont_, [&] {
-    if (cbofont_->count() <= 1) {
-      cbofont_->clear();
-      cbofont_->addItem(panel.cbofont);
-    }
-    cbofont_->setCurrentText(panel.cbofont);
-  });
-}
-
-void frmmain::renderBrowser() {
-  dirModel_->refresh();
-  fileModel_->refresh();
-  if (!built_[ShellLogic::StartPanel]) return;
-  const bool folders = logic_->folderView();
-  auto *views = pictab_[ShellLogic::StartPanel]->findChild<QStackedWidget *>(QStringLiteral("browserViews"));
-  views->setCurrentIndex(folders ? 0 : 1);
-  btmaintab_[0]->setChecked(folders);
-  btmaintab_[1]->setChecked(!folders);
-  labnoteroot_->setText(logic_->settings().values.NoteRoot);
-  labnoteroot_->setToolTip(logic_->settings().values.NoteRoot);
+  if (setupPanel_) setupPanel_->renderOptions();
 }
 
 void frmmain::renderWorkspace() {
-  const Workspace &ws = logic_->workspace();
-  if (picinfo_dragndrop_) picinfo_dragndrop_->setVisible(ws.dragDropHintVisible());
-  if (lbcount_) lbcount_->setText(ws.lbcount().isEmpty() ? QStringLiteral("총 0개의 항목") : ws.lbcount());
+  if (setupPanel_) setupPanel_->renderWorkspace();
+  if (wordBookPanel_) wordBookPanel_->renderWorkspace();
 }
 
 // --- actions
 
-bool frmmain::studyKindOfButton(int index, StudyKind *kind) {
-  switch (index) {
-    case 0: *kind = StudyKind::Subjective; return true;
-    case 1: *kind = StudyKind::Objective; return true;
-    case 2: *kind = StudyKind::Synonym; return true;
-    case 4: *kind = StudyKind::Question; return true;
-    case 5: *kind = StudyKind::Cards; return true;
-    default: return false;
-  }
-}
+bool frmmain::studyKindOfButton(int index, StudyKind *kind) { return SetupPanel::studyKindOfButton(index, kind); }
 
 void frmmain::launchStudy(int index) {
   StudyKind kind;
@@ -824,39 +310,6 @@ void frmmain::launchStudy(int index) {
 void frmmain::launchNoteViewer() {
   if (!logic_->startNoteViewer()) return;
   if (openStudy(StudyKind::NoteViewer)) hide();
-}
-
-void frmmain::openFileDialog() {
-  ui::chooseOpenFile(
-      this, QStringLiteral("단어장 열기"), kOpenFilter, [this](const QString &path) { logic_->openFromDialog(path); },
-      logic_->browser().root());
-}
-
-void frmmain::openAddressBox() {
-  ui::askText(this, QStringLiteral("단어장 주소를 입력하세요. (http://???.com/xx.txt)"),
-              QStringLiteral("인터넷에서 열기"), QString(), [this](bool ok, const QString &text) {
-                if (ok) logic_->openByAddress(text);
-              });
-}
-
-void frmmain::changeFolder() {
-  ui::chooseFolder(
-      this, QString(), [this](const QString &path) { logic_->changeNoteRoot(path); }, logic_->browser().root());
-}
-
-void frmmain::askClearRecent() {
-  ui::ask(this, QStringLiteral("기록을 모두 삭제하시겠습니까?"), QStringLiteral("제거"), ui::Icon::None,
-          [this](bool yes) {
-            if (yes) logic_->clearRecent();
-          });
-}
-
-void frmmain::openDetailFile() {
-  const QString file = logic_->settings().paths().detailFile;
-  notices_->show(QStringLiteral("설정을 수정, 저장한 뒤 오르반 탄드릴를 재시작 해 주어야 적용이 됩니다."),
-             QStringLiteral("안내"), ShellLogic::MessageIcon::Information, [this, file] {
-               if (urlOpener_) urlOpener_(QUrl::fromLocalFile(file));
-             });
 }
 
 void frmmain::setAnnouncement(const QString &text) {
@@ -884,11 +337,15 @@ void frmmain::setAnnouncement(const QString &text) {
   marquee_->start();
 }
 
+void frmmain::setSpeechCheck(std::function<bool()> available) {
+  speechCheck_ = std::move(available);
+  if (setupPanel_) setupPanel_->setSpeechCheck(speechCheck_);
+}
+
 void frmmain::setOnlinePages(const QUrl &update, const QUrl &home) {
   updatePage_ = update;
   homePage_ = home;
-  if (cmdupdate_) cmdupdate_->setVisible(update.isValid());
-  if (cmdhome_) cmdhome_->setVisible(home.isValid());
+  if (startPanel_) startPanel_->setOnlinePages(update, home);
 }
 
 void frmmain::setPanelContent(int index, PanelContent make) {
@@ -927,19 +384,6 @@ void frmmain::showMainWindow(int panel) {
 // --- events
 
 bool frmmain::handleKey(QObject *watched, QKeyEvent *key) {
-  const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-  // Every list that acts on a double-click acts on Enter too.
-  const std::pair<QTreeView *, std::function<void(int)>> lists[] = {
-      {lvdir_, [this](int row) { logic_->enterFolder(row); }},
-      {lvfile_, [this](int row) { logic_->openFromFolder(row); }},
-      {lvrecent_, [this](int row) { logic_->openRecent(row); }},
-  };
-  for (const auto &[view, act] : lists) {
-    if (!view || watched != view || !enter) continue;
-    const QModelIndex current = view->currentIndex();
-    if (current.isValid()) act(current.row());
-    return current.isValid();
-  }
   for (int n = 0; n < ShellLogic::kMenuCount; ++n) {
     if (watched != labbutton_[n]) continue;
     const int step = key->key() == Qt::Key_Up ? -1 : key->key() == Qt::Key_Down ? 1 : 0;
@@ -948,14 +392,6 @@ bool frmmain::handleKey(QObject *watched, QKeyEvent *key) {
     return true;
   }
   return false;
-}
-
-void frmmain::checkSpeech() {
-  if (!chkall_[4] || !speechCheck_ || speechChecked_) return;
-  speechChecked_ = true;
-  if (!speechCheck_())
-    chkall_[4]->setToolTip(QStringLiteral("이 컴퓨터에서 쓸 수 있는 음성 엔진을 찾지 못해 발음을 들려줄 수 없습니다.\n"
-                                          "speech-dispatcher나 flite를 설치하면 들을 수 있습니다."));
 }
 
 void frmmain::paintEvent(QPaintEvent *) {
@@ -1004,18 +440,6 @@ bool frmmain::eventFilter(QObject *watched, QEvent *event) {
   if (event->type() == QEvent::MouseMove) {
     for (QWidget *panel : pictab_)
       if (watched == panel) logic_->hoverMenu(-1);
-  } else if (cbofont_ && watched == cbofont_ && event->type() == QEvent::FocusIn && cbofont_->count() <= 1) {
-    // The screen fonts are listed the first time the box is used.
-    const QSignalBlocker block(cbofont_);
-    const QString current = cbofont_->currentText();
-    cbofont_->clear();
-    cbofont_->addItems(QFontDatabase::families());
-    cbofont_->setCurrentText(current);
-  } else if (lvflist_ && watched == lvflist_->viewport() && event->type() == QEvent::Resize) {
-    const QSize area = lvflist_->viewport()->size();
-    const int w = std::min(area.width() - 24, 320);
-    const int h = picinfo_dragndrop_->heightForWidth(w);
-    picinfo_dragndrop_->setGeometry((area.width() - w) / 2, (area.height() - h) / 2, w, h);
   }
   return QWidget::eventFilter(watched, event);
 }

@@ -17,24 +17,18 @@
 
 namespace shell {
 class ClickLabel;
-class FileDropList;
-class FlistModel;
 class MenuPicture;
 class NoticeQueue;
+class SetupPanel;
+class StartPanel;
 class StudyWindows;
-class RowListModel;
-class WordListModel;
+class WordBookPanel;
 }  // namespace shell
-class QCheckBox;
-class QComboBox;
 class QKeyEvent;
 class QLabel;
-class QLineEdit;
 class QStackedWidget;
 class QTimer;
-class QTreeView;
 class userbt;
-class userctl;
 
 class frmmain : public QWidget {
   Q_OBJECT
@@ -57,7 +51,7 @@ class frmmain : public QWidget {
   void setUrlOpener(UrlOpener opener) { urlOpener_ = std::move(opener); }
   // Tells whether a speech engine works; asked once, when the options panel
   // is first shown, for the pronunciation option's tooltip.
-  void setSpeechCheck(std::function<bool()> available) { speechCheck_ = std::move(available); }
+  void setSpeechCheck(std::function<bool()> available);
 
   // Start-up from reading the settings on; then the window shows and the
   // online services are due two seconds later.
@@ -105,37 +99,23 @@ class frmmain : public QWidget {
   bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:
-  void makeModels();
   void buildFrame();
   // Fills a panel the first time it is needed: start-up builds only the
   // panel in front.
   void ensurePanel(int index);
-  void buildStartPanel(QWidget *panel);
-  void buildSetupPanel(QWidget *panel);
-  void buildWordBookPanel(QWidget *panel);
-  void buildFrontPanel(QWidget *panel);
-  void connectOptions();
   bool handleKey(QObject *watched, QKeyEvent *key);
-  void checkSpeech();
 
   void renderShell();
   void renderOptions();
-  void renderBrowser();
   void renderWorkspace();
 
   void launchStudy(int index);
   void launchNoteViewer();
-  void openFileDialog();
-  void openAddressBox();
-  void changeFolder();
-  void askClearRecent();
-  void openDetailFile();
 
   ShellLogic *logic_;
   shell::StudyWindows *studies_ = nullptr;
   UrlOpener urlOpener_;
   std::function<bool()> speechCheck_;
-  bool speechChecked_ = false;
   std::array<PanelContent, ShellLogic::kPanelCount> contentMakers_;
   std::array<QPointer<QWidget>, ShellLogic::kPanelCount> contents_;
 
@@ -158,45 +138,8 @@ class frmmain : public QWidget {
   std::array<userbt *, 4> wbnavi_{};
   QTimer *upd_ = nullptr;
 
-  // Panel 0: start
-  std::array<userbt *, 3> btmaintab_{};
-  QTreeView *lvdir_ = nullptr;
-  QTreeView *lvfile_ = nullptr;
-  QWidget *picnroot_ = nullptr;
-  QLabel *labnoteroot_ = nullptr;
-  QTreeView *lvrecent_ = nullptr;
-  std::array<userbt *, ShellLogic::kCompanionCount> btstart_{};
-  userbt *userbt4_ = nullptr;
-  userbt *userbt5_ = nullptr;
-  userbt *cmdupdate_ = nullptr;
-  userbt *cmdhome_ = nullptr;
+  shell::StartPanel *startPanel_ = nullptr;
+  shell::SetupPanel *setupPanel_ = nullptr;
+  shell::WordBookPanel *wordBookPanel_ = nullptr;
   QUrl updatePage_, homePage_;
-
-  // Panel 1: test setup
-  shell::FileDropList *lvflist_ = nullptr;
-  QLabel *picinfo_dragndrop_ = nullptr;
-  std::array<userctl *, 4> userctl_{};
-  std::array<QCheckBox *, 6> chkall_{};
-  QLineEdit *txttlimit_ = nullptr;
-  shell::ClickLabel *Label2_ = nullptr;
-  QComboBox *cbofont_ = nullptr;
-  QLineEdit *txtsize_ = nullptr;
-  std::array<QCheckBox *, 2> chksubject_{};
-  QCheckBox *chkobjective0_ = nullptr;
-  QComboBox *cboobjective0_ = nullptr;
-  std::array<userbt *, 6> userbt1_{};
-  userbt *cmdclear_ = nullptr;
-  userbt *cmddetailset_ = nullptr;
-
-  // Panel 2: word book
-  QTreeView *lv_ = nullptr;
-  QLabel *lbcount_ = nullptr;
-  userbt *userbt3_ = nullptr;
-  userbt *userbt6_ = nullptr;
-
-  shell::FlistModel *flistModel_ = nullptr;
-  shell::WordListModel *wordModel_ = nullptr;
-  shell::RowListModel *recentModel_ = nullptr;
-  shell::RowListModel *dirModel_ = nullptr;
-  shell::RowListModel *fileModel_ = nullptr;
 };
