@@ -1,84 +1,42 @@
 #include "tandril/shell/frmmain.h"
 
-#include <QBitmap>
-#include <QCheckBox>
 #include <QCloseEvent>
-#include <QKeyEvent>
-#include <QComboBox>
 #include <QCoreApplication>
 #include <QDesktopServices>
-#include <QFontDatabase>
-#include <QGridLayout>
 #include <QGuiApplication>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QHeaderView>
-#include <QIntValidator>
-#include <QLabel>
-#include <QLineEdit>
 #include <QPainter>
-#include <QPainterPath>
 #include <QScreen>
-#include <QStackedWidget>
 #include <QTimer>
-#include <QTreeView>
 #include <QVBoxLayout>
 
-
-#include "common/vbvalue.h"
-#include "common/widgets/messagebox.h"
-#include "common/widgets/userbt.h"
 #include "tandril/shell/artwork.h"
+#include "tandril/shell/mainframe.h"
 #include "tandril/shell/noticequeue.h"
 #include "tandril/shell/panels/frontpanel.h"
 #include "tandril/shell/panels/panelkit.h"
 #include "tandril/shell/panels/setuppanel.h"
 #include "tandril/shell/panels/startpanel.h"
 #include "tandril/shell/panels/wordbookpanel.h"
-#include "tandril/shell/shellwidgets.h"
 #include "tandril/shell/studywindows.h"
 
 using namespace shell;
 using namespace shell::kit;
 
-namespace {
-
-constexpr int kTitleHeight = 30;
-constexpr int kMenuWidth = 152;   // the panels' left edge, 2280 twips
-constexpr int kPanelTop = 79;     // the panels' top edge, 1185 twips
-constexpr qreal kCorner = 14.5;   // corners are ellipses of 29 x 29 pixels
-constexpr int kMenuEntryTop = 92;
-constexpr int kMenuEntryHeight = 50;
-constexpr int kMenuEntryGap = 6;
-constexpr int kNaviLeft = frmmain::kWidth - 16 - 4 * 34;  // the first of the four wbnavi buttons
-
-}  // namespace
-
 frmmain::frmmain(ShellLogic *logic, QWidget *parent) : QWidget(parent), logic_(logic) {
   setObjectName(QStringLiteral("frmmain"));
-  setWindowTitle(QStringLiteral("오르반 탄드릴5"));
+  setWindowTitle(kProgramName);
   setWindowIcon(artwork::programIcon());
   setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
   setFixedSize(kWidth, kHeight);
   urlOpener_ = [](const QUrl &url) { return QDesktopServices::openUrl(url); };
 
-  // The rounded outline; the border painted in paintEvent follows the same edge.
-  QBitmap outline(kWidth, kHeight);
-  outline.fill(Qt::color0);
-  {
-    QPainter p(&outline);
-    p.setPen(Qt::NoPen);
-    p.setBrush(Qt::color1);
-    p.drawRoundedRect(QRectF(0, 0, kWidth, kHeight), kCorner, kCorner);
-  }
-  setMask(outline);
-
   notices_ = new NoticeQueue(this);
   QPointer<frmmain> self(this);
-  studies_ = new StudyWindows(this, logic_, kMenuWidth, [self](int panel) {
+  studies_ = new StudyWindows(this, logic_, MainFrame::kMenuWidth, [self](int panel) {
     if (self) self->showMainWindow(panel);
   });
-  buildFrame();
+  frame_ = new MainFrame(logic_, this);
+  connect(frame_, &MainFrame::webNavigation, this, &frmmain::webNavigation);
 
   connect(logic_, &ShellLogic::notify, this,
           [this](const QString &text, const QString &title, ShellLogic::MessageIcon icon) {
@@ -96,7 +54,6 @@ frmmain::frmmain(ShellLogic *logic, QWidget *parent) : QWidget(parent), logic_(l
   upd_->setSingleShot(true);
   upd_->setInterval(2000);
   connect(upd_, &QTimer::timeout, logic_, &ShellLogic::startOnlineServices);
-
 }
 
 frmmain::~frmmain() = default;
@@ -115,111 +72,17 @@ void frmmain::startUp(const QString &commandTail) {
     move(area.center() - QPoint(kWidth / 2, kHeight / 2));
   }
   logic_->startUp(commandTail);
-  labannouncement_->setText(logic_->announcement());
+  frame_->setAnnouncementText(logic_->announcement());
   show();
   upd_->start();
 }
 
-// --- building
-
-void frmmain::buildFrame() {
-  labtitle_ = new ClickLabel(QStringLiteral("오르반 탄드릴5"), this);
-  labtitle_->setObjectName(QStringLiteral("labtitle"));
-  labtitle_->setMovesWindow(true);
-  labtitle_->setGeometry(0, 0, kWidth - 92, kTitleHeight);
-  labtitle_->setIndent(40);
-  textLook(labtitle_, Qt::white, 9.5);
-
-  labminimize_ = new ClickLabel(QStringLiteral("─"), this);
-  labminimize_->setObjectName(QStringLiteral("labminimize"));
-  labminimize_->setToolTip(QStringLiteral("최소화"));
-  labminimize_->setAlignment(Qt::AlignCenter);
-  labminimize_->setGeometry(kWidth - 92, 0, 40, kTitleHeight);
-  labminimize_->setHoverColours(Qt::transparent, QColor(255, 255, 255, 40));
-  textLook(labminimize_, Qt::white);
-  connect(labminimize_, &ClickLabel::clicked, this, &QWidget::showMinimized);
-
-  labexit_ = new ClickLabel(QStringLiteral("✕"), this);
-  labexit_->setObjectName(QStringLiteral("labexit"));
-  labexit_->setToolTip(QStringLiteral("닫기"));
-  labexit_->setAlignment(Qt::AlignCenter);
-  labexit_->setGeometry(kWidth - 52, 0, 44, kTitleHeight);
-  labexit_->setHoverColours(Qt::transparent, QColor(0xd9, 0x4b, 0x3d));
-  textLook(labexit_, Qt::white);
-  connect(labexit_, &ClickLabel::clicked, this, &QWidget::close);
-
-  picmenu_ = new MenuPicture(this);
-  picmenu_->setObjectName(QStringLiteral("picmenu"));
-  picmenu_->setGeometry(0, kTitleHeight, kMenuWidth, kHeight - kTitleHeight);
-  connect(picmenu_, &MenuPicture::hovered, this, [this] { logic_->hoverMenu(-1); });
-
-  static const char *const kEntries[ShellLogic::kMenuCount] = {"시작", "테스트 준비", "단어장", "브리샤 네트워크"};
-  QList<QRect> entryRects;
-  for (int n = 0; n < ShellLogic::kMenuCount; ++n) {
-    const QRect r(0, kMenuEntryTop + n * (kMenuEntryHeight + kMenuEntryGap), kMenuWidth, kMenuEntryHeight);
-    entryRects << r;
-    auto *label = new ClickLabel(QString::fromUtf8(kEntries[n]), picmenu_);
-    label->setObjectName(indexed("labbutton", n));
-    label->setGeometry(r);
-    label->setIndent(24);
-    label->setCursor(Qt::PointingHandCursor);
-    textLook(label, Qt::white, 10.5);
-    label->setAccessibleName(label->text());
-    connect(label, &ClickLabel::clicked, this, [this, n] { logic_->clickMenu(n); });
-    connect(label, &ClickLabel::hovered, this, [this, n] { logic_->hoverMenu(n); });
-    connect(label, &ClickLabel::left, this, [this] { logic_->hoverMenu(-1); });
-    // Reached with Tab, used with Enter or Space; the arrows move along the menu.
-    label->setKeyboardUse(true);
-    label->installEventFilter(this);
-    labbutton_[n] = label;
-  }
-  picmenu_->setEntries(entryRects);
-
-  lablabel_ = new QLabel(this);
-  lablabel_->setObjectName(QStringLiteral("lablabel"));
-  lablabel_->setGeometry(kMenuWidth + 18, kTitleHeight, 330, kPanelTop - kTitleHeight);
-  textLook(lablabel_, artwork::colour::kText, 15);
-
-  labannouncement_ = new QLabel(this);
-  labannouncement_->setObjectName(QStringLiteral("labannouncement"));
-  // Ends before the web panel's navigation buttons, which share its strip.
-  labannouncement_->setGeometry(kMenuWidth + 352, kTitleHeight, kNaviLeft - 8 - (kMenuWidth + 352),
-                                kPanelTop - kTitleHeight);
-  textLook(labannouncement_, artwork::colour::kSubtleText);
-  labannouncement_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-
-  static const artwork::Picture kNavi[4] = {artwork::Picture::Back, artwork::Picture::Forward,
-                                            artwork::Picture::Stop, artwork::Picture::Refresh};
-  static const char *const kNaviTips[4] = {"뒤로", "앞으로", "중지", "새로 고침"};
-  for (int i = 0; i < 4; ++i) {
-    auto *button = new userbt(this);
-    button->setObjectName(indexed("wbnavi", i));
-    button->setPicture(artwork::picture(kNavi[i]));
-    button->setToolTip(QString::fromUtf8(kNaviTips[i]));
-    button->setAccessibleName(button->toolTip());
-    button->setGeometry(kNaviLeft + i * 34, kTitleHeight + 11, 30, 28);
-    button->hide();
-    wbnavi_[i] = button;
-    connect(button, &userbt::clicked, this, [this, i] { Q_EMIT webNavigation(i); });
-  }
-
-  panels_ = new QStackedWidget(this);
-  panels_->setObjectName(QStringLiteral("pictabs"));
-  panels_->setGeometry(kMenuWidth, kPanelTop, kWidth - kMenuWidth, kHeight - kPanelTop);
-  // The panels are filled the first time they come to the front.
-  for (int i = 0; i < ShellLogic::kPanelCount; ++i) {
-    pictab_[i] = new QWidget;
-    pictab_[i]->setObjectName(indexed("pictab", i));
-    pictab_[i]->setMouseTracking(true);
-    pictab_[i]->installEventFilter(this);
-    panels_->addWidget(pictab_[i]);
-  }
-}
+// --- panels
 
 void frmmain::ensurePanel(int index) {
   if (built_[index]) return;
   built_[index] = true;
-  QWidget *panel = pictab_[index];
+  QWidget *panel = frame_->panel(index);
   auto *fill = new QVBoxLayout(panel);
   fill->setContentsMargins(0, 0, 0, 0);
   switch (index) {
@@ -270,7 +133,7 @@ QWidget *frmmain::control(const QString &name) {
   for (int i = 0; i < ShellLogic::kPanelCount; ++i) {
     if (built_[i]) continue;
     ensurePanel(i);
-    if (QWidget *found = pictab_[i]->findChild<QWidget *>(name)) return found;
+    if (QWidget *found = frame_->panel(i)->findChild<QWidget *>(name)) return found;
   }
   return nullptr;
 }
@@ -278,14 +141,8 @@ QWidget *frmmain::control(const QString &name) {
 // --- rendering
 
 void frmmain::renderShell() {
-  const int panel = logic_->panel();
-  ensurePanel(panel);
-  panels_->setCurrentWidget(pictab_[panel]);
-  lablabel_->setText(logic_->lablabel());
-  // The navigation buttons belong to the web page: shown only over it.
-  const bool navi = logic_->wbnaviVisible() && panel == ShellLogic::WebPanel;
-  for (userbt *b : wbnavi_) b->setVisible(navi);
-  picmenu_->setImage(logic_->menuImage());
+  ensurePanel(logic_->panel());
+  frame_->render();
 }
 
 void frmmain::renderOptions() {
@@ -312,30 +169,7 @@ void frmmain::launchNoteViewer() {
   if (openStudy(StudyKind::NoteViewer)) hide();
 }
 
-void frmmain::setAnnouncement(const QString &text) {
-  announcement_ = text;
-  marqueeOffset_ = 0;
-  labannouncement_->setText(text);
-  labannouncement_->setToolTip(text);
-  const bool tooLong = labannouncement_->fontMetrics().horizontalAdvance(text) > labannouncement_->width();
-  if (!tooLong) {
-    if (marquee_) marquee_->stop();
-    labannouncement_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return;
-  }
-  // A notice wider than its label runs through it like a ticker.
-  if (!marquee_) {
-    marquee_ = new QTimer(this);
-    marquee_->setInterval(250);
-    connect(marquee_, &QTimer::timeout, this, [this] {
-      const QString loop = announcement_ + QStringLiteral("     ");
-      marqueeOffset_ = (marqueeOffset_ + 1) % loop.size();
-      labannouncement_->setText(loop.mid(marqueeOffset_) + loop.left(marqueeOffset_));
-    });
-  }
-  labannouncement_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  marquee_->start();
-}
+void frmmain::setAnnouncement(const QString &text) { frame_->setAnnouncement(text); }
 
 void frmmain::setSpeechCheck(std::function<bool()> available) {
   speechCheck_ = std::move(available);
@@ -362,7 +196,7 @@ QWidget *frmmain::panelContent(int index) {
 void frmmain::installPanel(int index, QWidget *content) {
   if (index < 0 || index >= ShellLogic::kPanelCount || !content) return;
   built_[index] = true;
-  QWidget *panel = pictab_[index];
+  QWidget *panel = frame_->panel(index);
   QLayout *layout = panel->layout();
   // The panel keeps its name and place; what it showed gives way.
   for (QWidget *child : panel->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) child->hide();
@@ -383,32 +217,9 @@ void frmmain::showMainWindow(int panel) {
 
 // --- events
 
-bool frmmain::handleKey(QObject *watched, QKeyEvent *key) {
-  for (int n = 0; n < ShellLogic::kMenuCount; ++n) {
-    if (watched != labbutton_[n]) continue;
-    const int step = key->key() == Qt::Key_Up ? -1 : key->key() == Qt::Key_Down ? 1 : 0;
-    if (step == 0) return false;
-    labbutton_[(n + step + ShellLogic::kMenuCount) % ShellLogic::kMenuCount]->setFocus(Qt::TabFocusReason);
-    return true;
-  }
-  return false;
-}
-
 void frmmain::paintEvent(QPaintEvent *) {
   QPainter p(this);
-  p.fillRect(rect(), artwork::colour::kPanel);
-  QLinearGradient title(0, 0, 0, kTitleHeight);
-  title.setColorAt(0, artwork::colour::kTitleTop);
-  title.setColorAt(1, artwork::colour::kTitleBottom);
-  p.fillRect(QRect(0, 0, width(), kTitleHeight), title);
-  p.fillRect(QRect(kMenuWidth, kTitleHeight, width() - kMenuWidth, kPanelTop - kTitleHeight), artwork::colour::kHeader);
-  p.setPen(artwork::colour::kLine);
-  p.drawLine(kMenuWidth, kPanelTop - 1, width(), kPanelTop - 1);
-  p.drawPixmap(12, (kTitleHeight - 18) / 2, artwork::programMark(18));
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setPen(QPen(QColor(0x10, 0x35, 0x42), 1));
-  p.setBrush(Qt::NoBrush);
-  p.drawRoundedRect(QRectF(0.5, 0.5, width() - 1, height() - 1), kCorner - 0.5, kCorner - 0.5);
+  frame_->paint(p);
 }
 
 void frmmain::showEvent(QShowEvent *event) {
@@ -433,13 +244,4 @@ void frmmain::closeEvent(QCloseEvent *event) {
   studies_->closeAll();
   event->accept();
   QCoreApplication::quit();
-}
-
-bool frmmain::eventFilter(QObject *watched, QEvent *event) {
-  if (event->type() == QEvent::KeyPress && handleKey(watched, static_cast<QKeyEvent *>(event))) return true;
-  if (event->type() == QEvent::MouseMove) {
-    for (QWidget *panel : pictab_)
-      if (watched == panel) logic_->hoverMenu(-1);
-  }
-  return QWidget::eventFilter(watched, event);
 }

@@ -1,8 +1,9 @@
 #pragma once
-// frmmain: the main window of tandril. A frameless window with its own title
-// bar, the left menu and six panels; it renders ShellLogic and forwards the
-// learner's actions to it, and it is the one place where the study windows
-// and the about window plug in.
+// frmmain: the main window of tandril. A frameless window whose chrome is a
+// MainFrame, with six panels (shell/panels) filled when first shown, a
+// NoticeQueue for its message boxes and StudyWindows for the windows it
+// opens; it connects them to ShellLogic and is the one place where the
+// study windows, the about window and the internet module plug in.
 
 #include <QPointer>
 #include <QStringList>
@@ -13,28 +14,23 @@
 #include <functional>
 
 #include "tandril/host/studyhost.h"
+#include "tandril/shell/mainframe.h"
 #include "tandril/shell/logic/shelllogic.h"
 
 namespace shell {
-class ClickLabel;
-class MenuPicture;
 class NoticeQueue;
 class SetupPanel;
 class StartPanel;
 class StudyWindows;
 class WordBookPanel;
 }  // namespace shell
-class QKeyEvent;
-class QLabel;
-class QStackedWidget;
 class QTimer;
-class userbt;
 
 class frmmain : public QWidget {
   Q_OBJECT
  public:
-  static constexpr int kWidth = 851;   // 12765 twips
-  static constexpr int kHeight = 551;  // 8270 twips
+  static constexpr int kWidth = shell::MainFrame::kWidth;
+  static constexpr int kHeight = shell::MainFrame::kHeight;
   using UrlOpener = std::function<bool(const QUrl &url)>;
   using MediaFactory = std::function<std::unique_ptr<StudyMedia>(QWidget *window)>;
 
@@ -96,14 +92,11 @@ class frmmain : public QWidget {
   void paintEvent(QPaintEvent *event) override;
   void showEvent(QShowEvent *event) override;
   void closeEvent(QCloseEvent *event) override;
-  bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:
-  void buildFrame();
   // Fills a panel the first time it is needed: start-up builds only the
   // panel in front.
   void ensurePanel(int index);
-  bool handleKey(QObject *watched, QKeyEvent *key);
 
   void renderShell();
   void renderOptions();
@@ -121,21 +114,8 @@ class frmmain : public QWidget {
 
   shell::NoticeQueue *notices_ = nullptr;
 
-  // Frame
-  shell::ClickLabel *labtitle_ = nullptr;
-  shell::ClickLabel *labminimize_ = nullptr;
-  shell::ClickLabel *labexit_ = nullptr;
-  QLabel *lablabel_ = nullptr;
-  QTimer *marquee_ = nullptr;   // scrolls a notice too long for its label
-  QString announcement_;
-  qsizetype marqueeOffset_ = 0;
-  QLabel *labannouncement_ = nullptr;
-  shell::MenuPicture *picmenu_ = nullptr;
-  std::array<shell::ClickLabel *, ShellLogic::kMenuCount> labbutton_{};
-  QStackedWidget *panels_ = nullptr;
-  std::array<QWidget *, ShellLogic::kPanelCount> pictab_{};
+  shell::MainFrame *frame_ = nullptr;
   std::array<bool, ShellLogic::kPanelCount> built_{};
-  std::array<userbt *, 4> wbnavi_{};
   QTimer *upd_ = nullptr;
 
   shell::StartPanel *startPanel_ = nullptr;

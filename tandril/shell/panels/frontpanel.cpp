@@ -15,7 +15,7 @@ FrontPanel::FrontPanel(QWidget *parent) : QWidget(parent) {
   auto *v = new QVBoxLayout(this);
   v->setContentsMargins(56, 180, 40, 50);
   v->setSpacing(6);
-  auto *name = new QLabel(QStringLiteral("오르반 탄드릴5"), this);
+  auto *name = new QLabel(kProgramName, this);
   name->setObjectName(QStringLiteral("labfrontname"));
   textLook(name, Qt::white, 24, true);
   auto *line = new QLabel(QStringLiteral("단어장을 열고, 시험 보고, 외우세요."), this);
