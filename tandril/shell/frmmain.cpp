@@ -56,7 +56,13 @@ frmmain::frmmain(ShellLogic *logic, QWidget *parent) : QWidget(parent), logic_(l
   connect(upd_, &QTimer::timeout, logic_, &ShellLogic::startOnlineServices);
 }
 
-frmmain::~frmmain() = default;
+frmmain::~frmmain() {
+  // Destroying the window closes it, which takes the focus off a menu entry;
+  // the logic answers that with a change this half-destroyed window must
+  // not render.
+  disconnect(logic_, nullptr, this, nullptr);
+  disconnect(&logic_->workspace(), nullptr, this, nullptr);
+}
 
 void frmmain::setStudyFactory(StudyKind kind, StudyFactory factory) { studies_->setFactory(kind, std::move(factory)); }
 
