@@ -1,8 +1,9 @@
 #pragma once
-// frmmain: the main window of tandril. A frameless window with its own title
-// bar, the left menu and six panels; it renders ShellLogic and forwards the
-// learner's actions to it, and it is the one place where the study windows
-// and the about window plug in.
+// frmmain: the main window of tandril. A frameless window whose chrome is a
+// MainFrame, with six panels (shell/panels) filled when first shown, a
+// NoticeQueue for its message boxes and StudyWindows for the windows it
+// opens; it connects them to ShellLogic and is the one place where the
+// study windows, the about window and the internet module plug in.
 
 #include <QPointer>
 #include <QStringList>
@@ -10,38 +11,26 @@
 #include <QWidget>
 
 #include <array>
-#include <deque>
 #include <functional>
 
 #include "tandril/host/studyhost.h"
+#include "tandril/shell/mainframe.h"
 #include "tandril/shell/logic/shelllogic.h"
 
 namespace shell {
-class ClickLabel;
-class FileDropList;
-class FlistModel;
-class MenuPicture;
-class RowListModel;
-class WordListModel;
+class NoticeQueue;
+class SetupPanel;
+class StartPanel;
+class StudyWindows;
+class WordBookPanel;
 }  // namespace shell
-class QCheckBox;
-class QComboBox;
-class QKeyEvent;
-class QLabel;
-class QLineEdit;
-class QListView;
-class QStackedWidget;
 class QTimer;
-class QTreeView;
-class userbt;
-class userctl;
 
 class frmmain : public QWidget {
   Q_OBJECT
  public:
-  static constexpr int kWidth = 851;   // 12765 twips
-  static constexpr int kHeight = 551;  // 8270 twips
-  static constexpr int kStudyKinds = 8;
+  static constexpr int kWidth = shell::MainFrame::kWidth;
+  static constexpr int kHeight = shell::MainFrame::kHeight;
   using UrlOpener = std::function<bool(const QUrl &url)>;
   using MediaFactory = std::function<std::unique_ptr<StudyMedia>(QWidget *window)>;
 
@@ -53,12 +42,12 @@ class frmmain : public QWidget {
   // The window a kind of study window is built by; without one, its button
   // runs its checks and the apply and opens nothing.
   void setStudyFactory(StudyKind kind, StudyFactory factory);
-  void setStudyMedia(MediaFactory media) { media_ = std::move(media); }
+  void setStudyMedia(MediaFactory media);
   // Opens a file in the desktop's application for it (the detail file).
   void setUrlOpener(UrlOpener opener) { urlOpener_ = std::move(opener); }
   // Tells whether a speech engine works; asked once, when the options panel
   // is first shown, for the pronunciation option's tooltip.
-  void setSpeechCheck(std::function<bool()> available) { speechCheck_ = std::move(available); }
+  void setSpeechCheck(std::function<bool()> available);
 
   // Start-up from reading the settings on; then the window shows and the
   // online services are due two seconds later.
@@ -67,7 +56,7 @@ class frmmain : public QWidget {
   // Opens a window of a kind, or brings the open one forward; it gets the
   // keyboard unless it shows without activating.
   QWidget *openStudy(StudyKind kind);
-  QWidget *studyWindow(StudyKind kind) const { return windows_[static_cast<size_t>(kind)]; }
+  QWidget *studyWindow(StudyKind kind) const;
   // Shown again when a study window gives way; panel >= 0 comes to the front.
   void showMainWindow(int panel);
 
@@ -103,130 +92,34 @@ class frmmain : public QWidget {
   void paintEvent(QPaintEvent *event) override;
   void showEvent(QShowEvent *event) override;
   void closeEvent(QCloseEvent *event) override;
-  bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:
-  void makeModels();
-  void buildFrame();
   // Fills a panel the first time it is needed: start-up builds only the
   // panel in front.
   void ensurePanel(int index);
-  void buildStartPanel(QWidget *panel);
-  void buildSetupPanel(QWidget *panel);
-  void buildWordBookPanel(QWidget *panel);
-  void buildNetworkListPanel(QWidget *panel);
-  void buildFrontPanel(QWidget *panel);
-  void buildWebPanel(QWidget *panel);
-  void connectOptions();
-  bool handleKey(QObject *watched, QKeyEvent *key);
-  void checkSpeech();
 
   void renderShell();
   void renderOptions();
-  void renderBrowser();
   void renderWorkspace();
-
-  void showNotice(const QString &text, const QString &title, ShellLogic::MessageIcon icon,
-                  std::function<void()> then = {});
-  void showNextNotice();
 
   void launchStudy(int index);
   void launchNoteViewer();
-  void openFileDialog();
-  void openAddressBox();
-  void changeFolder();
-  void askClearRecent();
-  void openDetailFile();
-  void navigateWeb(const QString &address);
-  void studyClosed();
-  void bringForward(QWidget *window);
-  StudyContext context();
 
   ShellLogic *logic_;
-  std::array<StudyFactory, kStudyKinds> factories_;
-  std::array<QPointer<QWidget>, kStudyKinds> windows_;
-  MediaFactory media_;
+  shell::StudyWindows *studies_ = nullptr;
   UrlOpener urlOpener_;
   std::function<bool()> speechCheck_;
-  bool speechChecked_ = false;
-  bool closeAfterNotices_ = false;
-  quint64 noticesRaised_ = 0;
   std::array<PanelContent, ShellLogic::kPanelCount> contentMakers_;
   std::array<QPointer<QWidget>, ShellLogic::kPanelCount> contents_;
-  bool closing_ = false;
 
-  struct Notice {
-    QString text, title;
-    ShellLogic::MessageIcon icon;
-    std::function<void()> then;
-  };
-  std::deque<Notice> notices_;
-  bool noticeOpen_ = false;
+  shell::NoticeQueue *notices_ = nullptr;
 
-  // Frame
-  shell::ClickLabel *labtitle_ = nullptr;
-  shell::ClickLabel *labminimize_ = nullptr;
-  shell::ClickLabel *labexit_ = nullptr;
-  QLabel *lablabel_ = nullptr;
-  QTimer *marquee_ = nullptr;   // scrolls a notice too long for its label
-  QString announcement_;
-  qsizetype marqueeOffset_ = 0;
-  QLabel *labannouncement_ = nullptr;
-  shell::MenuPicture *picmenu_ = nullptr;
-  std::array<shell::ClickLabel *, ShellLogic::kMenuCount> labbutton_{};
-  QStackedWidget *panels_ = nullptr;
-  std::array<QWidget *, ShellLogic::kPanelCount> pictab_{};
+  shell::MainFrame *frame_ = nullptr;
   std::array<bool, ShellLogic::kPanelCount> built_{};
-  std::array<userbt *, 4> wbnavi_{};
   QTimer *upd_ = nullptr;
 
-  // Panel 0: start
-  std::array<userbt *, 3> btmaintab_{};
-  QTreeView *lvdir_ = nullptr;
-  QTreeView *lvfile_ = nullptr;
-  QWidget *picnroot_ = nullptr;
-  QLabel *labnoteroot_ = nullptr;
-  QTreeView *lvrecent_ = nullptr;
-  std::array<userbt *, ShellLogic::kCompanionCount> btstart_{};
-  userbt *userbt4_ = nullptr;
-  userbt *userbt5_ = nullptr;
-  userbt *cmdupdate_ = nullptr;
-  userbt *cmdhome_ = nullptr;
+  shell::StartPanel *startPanel_ = nullptr;
+  shell::SetupPanel *setupPanel_ = nullptr;
+  shell::WordBookPanel *wordBookPanel_ = nullptr;
   QUrl updatePage_, homePage_;
-
-  // Panel 1: test setup
-  shell::FileDropList *lvflist_ = nullptr;
-  QLabel *picinfo_dragndrop_ = nullptr;
-  std::array<userctl *, 4> userctl_{};
-  std::array<QCheckBox *, 6> chkall_{};
-  QLineEdit *txttlimit_ = nullptr;
-  shell::ClickLabel *Label2_ = nullptr;
-  QComboBox *cbofont_ = nullptr;
-  QLineEdit *txtsize_ = nullptr;
-  std::array<QCheckBox *, 2> chksubject_{};
-  QCheckBox *chkobjective0_ = nullptr;
-  QComboBox *cboobjective0_ = nullptr;
-  std::array<userbt *, 6> userbt1_{};
-  userbt *cmdclear_ = nullptr;
-  userbt *cmddetailset_ = nullptr;
-
-  // Panel 2: word book
-  QTreeView *lv_ = nullptr;
-  QLabel *lbcount_ = nullptr;
-  userbt *userbt3_ = nullptr;
-  userbt *userbt6_ = nullptr;
-
-  // Panel 3: network list
-  QLabel *labbookname_ = nullptr;
-  QListView *net_list_ = nullptr;
-  userbt *net_cmdadd_ = nullptr;
-
-  // Panel 5: web page
-  QLabel *webPlaceholder_ = nullptr;
-
-  shell::FlistModel *flistModel_ = nullptr;
-  shell::WordListModel *wordModel_ = nullptr;
-  shell::RowListModel *recentModel_ = nullptr;
-  shell::RowListModel *dirModel_ = nullptr;
-  shell::RowListModel *fileModel_ = nullptr;
 };

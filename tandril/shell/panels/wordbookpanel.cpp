@@ -1,0 +1,56 @@
+#include "tandril/shell/panels/wordbookpanel.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+#include "common/widgets/userbt.h"
+#include "tandril/shell/listmodels.h"
+#include "tandril/shell/panels/panelkit.h"
+#include "tandril/shell/shellwidgets.h"
+
+namespace shell {
+
+using namespace kit;
+
+WordBookPanel::WordBookPanel(ShellLogic *logic, QWidget *parent) : QWidget(parent), logic_(logic) {
+  auto *v = new QVBoxLayout(this);
+  v->setContentsMargins(kPanelMargins);
+  v->setSpacing(8);
+  auto *lv = new QTreeView(this);
+  lv->setObjectName(QStringLiteral("lv"));
+  setUpListView(lv);
+  lv->setTextElideMode(Qt::ElideRight);
+  lv->setAlternatingRowColors(true);
+  lv->setModel(new WordListModel(&logic_->workspace(), this));
+  lv->header()->resizeSection(0, 240);
+  v->addWidget(lv, 1);
+  auto *bottom = new QHBoxLayout;
+  bottom->setSpacing(8);
+  lbcount_ = new QLabel(this);
+  lbcount_->setObjectName(QStringLiteral("lbcount"));
+  textLook(lbcount_, kHeadingText, 10);
+  bottom->addWidget(lbcount_, 1);
+  userbt *viewer = imageButton(QStringLiteral("단어장 열기"), artwork::Picture::NoteViewer, QStringLiteral("userbt3"), this);
+  userbt *clip = imageButton(QStringLiteral("클립 보드"), artwork::Picture::ClipNote, QStringLiteral("userbt6"), this);
+  viewer->setFixedWidth(140);
+  clip->setFixedWidth(140);
+  connect(viewer, &userbt::clicked, this, &WordBookPanel::noteViewerWanted);
+  connect(clip, &userbt::clicked, this, &WordBookPanel::clipNoteWanted);
+  bottom->addWidget(viewer);
+  bottom->addWidget(clip);
+  v->addLayout(bottom);
+
+  const DetailValues &detail = logic_->settings().detail;
+  applyListLook(lv, detail.WordListFontname, detail.WordListFontsize, detail.WordListForecolor);
+  renderWorkspace();
+}
+
+void WordBookPanel::renderWorkspace() {
+  const QString count = logic_->workspace().lbcount();
+  lbcount_->setText(count.isEmpty() ? QStringLiteral("총 0개의 항목") : count);
+}
+
+}  // namespace shell
