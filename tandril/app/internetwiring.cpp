@@ -8,10 +8,11 @@
 #include "tandril/net/internet.h"
 #include "tandril/net/widgets/networkpanels.h"
 #include "tandril/shell/frmmain.h"
+#include "tandril/shell/logic/shelllogic.h"
 
 namespace {
-constexpr int kNetworkListPanel = 3;
-constexpr int kWebPanel = 5;
+constexpr int kNetworkListPanel = ShellLogic::NetworkListPanel;
+constexpr int kWebPanel = ShellLogic::WebPanel;
 }  // namespace
 
 InternetWiring::InternetWiring(frmmain *window)
