@@ -85,3 +85,8 @@ QString sourceFolder(const QString &source) {
   const qsizetype slash = source.lastIndexOf(u'/');
   return slash < 0 ? QString() : source.left(slash + 1);
 }
+
+bool isSafeMediaWord(const QString &word) {
+  return !word.contains(u'/') && !word.contains(QChar(0)) && word != QLatin1String(".") &&
+         word != QLatin1String("..");
+}
