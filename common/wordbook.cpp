@@ -1,5 +1,6 @@
 #include "common/wordbook.h"
 
+#include "common/folderlisting.h"
 #include "common/textfile.h"
 
 namespace {
@@ -86,7 +87,4 @@ QString sourceFolder(const QString &source) {
   return slash < 0 ? QString() : source.left(slash + 1);
 }
 
-bool isSafeMediaWord(const QString &word) {
-  return !word.contains(u'/') && !word.contains(QChar(0)) && word != QLatin1String(".") &&
-         word != QLatin1String("..");
-}
+bool isSafeMediaWord(const QString &word) { return word.isEmpty() || folders::isEntryName(word); }

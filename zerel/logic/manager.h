@@ -37,7 +37,8 @@ class ManagerLogic : public QObject {
   // lvfile: the word books and lists of the current folder.
   const QStringList &fileRows() const { return fileRows_; }
 
-  static QStringList filePatterns();
+  // The word books and lists, ".ots" among them.
+  static const QStringList &filePatterns();
 
   // A double click on a row of lvdir.
   void activateDir(const QString &row);
