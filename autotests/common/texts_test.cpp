@@ -12,7 +12,7 @@ TEST(TrimSpaces, OnlyPlainSpacesAtTheEnds) {
                {"   ", ""},           {"", ""},       {"\xC2\xA0x", "\xC2\xA0x"}};  // no-break space stays
   for (const auto &c : cases) EXPECT_EQ(trimSpaces(QString::fromUtf8(c.text)), QString::fromUtf8(c.trimmed)) << c.text;
   // Nothing to trim: the same text comes back, not a copy.
-  const QString kept = QStringLiteral("단어");
+  const QString kept = QString::fromUtf8("단어");
   EXPECT_TRUE(trimSpaces(kept).isSharedWith(kept));
 }
 
