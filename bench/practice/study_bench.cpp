@@ -7,7 +7,7 @@
 #include <QApplication>
 #include <QLineEdit>
 
-#include "autotests/practice/studyfixture.h"
+#include "autotests/support/studyfixture.h"
 #include "tandril/practice/subjectrun.h"
 #include "tandril/practice/synonymrun.h"
 #include "tandril/practice/testwindows.h"
