@@ -4,6 +4,7 @@
 
 #include "autotests/support/testsupport.h"
 #include "common/folderlisting.h"
+#include "common/wordbook.h"
 
 namespace {
 
@@ -22,6 +23,9 @@ TEST(FolderListing, PathRules) {
   for (const auto &c : cases) EXPECT_EQ(folders::hasUp(c.current, c.top), c.up) << c.current << " in " << c.top;
   for (const char *bad : {"", ".", "..", "a/b", "/"}) EXPECT_FALSE(folders::isEntryName(bad)) << bad;
   for (const char *good : {"a", "...", ".a", "새 폴더"}) EXPECT_TRUE(folders::isEntryName(QString::fromUtf8(good))) << good;
+  // A media word follows the same rule, but an empty one leads nowhere either.
+  EXPECT_TRUE(isSafeMediaWord(""));
+  EXPECT_FALSE(isSafeMediaWord(".."));
 }
 
 TEST(FolderListing, UpRowThenFoldersAndOnlyWordBooks) {

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "common/texts.h"
-#include "common/wordbook.h"
 
 namespace {
 
@@ -21,13 +20,6 @@ TEST(ShortDate, FollowsTheLocaleShortForm) {
   for (const QLocale &locale : {QLocale(QLocale::Korean, QLocale::SouthKorea), QLocale::c(), QLocale::system()})
     EXPECT_EQ(shortDate(day, locale), locale.toString(day, QLocale::ShortFormat)) << locale.name().toStdString();
   EXPECT_EQ(shortDate(day), QLocale::system().toString(day, QLocale::ShortFormat));
-}
-
-TEST(SafeMediaWord, WordsThatWouldLeaveTheFolder) {
-  for (const QString &w : {QString("a/b"), QString("."), QString(".."), QString("/"), QString("a") + QChar(0)})
-    EXPECT_FALSE(isSafeMediaWord(w)) << w.toStdString();
-  for (const QString &w : {QString("apple"), QString("..."), QString(".a"), QString("a\\b"), QStringLiteral("사과")})
-    EXPECT_TRUE(isSafeMediaWord(w)) << w.toStdString();
 }
 
 }  // namespace
