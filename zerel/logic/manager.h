@@ -32,7 +32,7 @@ class ManagerLogic : public QObject {
 
   QString noteRoot() const { return noteRoot_; }
   QString currentFolder() const { return current_; }
-  // lvdir: "..." first except at the root, then the sub-folders.
+  // lvdir: "..." first except at the disk's root, then the sub-folders.
   const QStringList &dirRows() const { return dirRows_; }
   // lvfile: the word books and lists of the current folder.
   const QStringList &fileRows() const { return fileRows_; }
