@@ -1,5 +1,6 @@
 #include "common/wordbook.h"
 
+#include "common/folderlisting.h"
 #include "common/textfile.h"
 
 namespace {
@@ -85,3 +86,5 @@ QString sourceFolder(const QString &source) {
   const qsizetype slash = source.lastIndexOf(u'/');
   return slash < 0 ? QString() : source.left(slash + 1);
 }
+
+bool isSafeMediaWord(const QString &word) { return word.isEmpty() || folders::isEntryName(word); }

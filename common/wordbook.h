@@ -41,3 +41,8 @@ bool isWebAddress(const QString &source);
 // The part of a path or address up to and including its last "/"; empty when
 // it has none.
 QString sourceFolder(const QString &source);
+
+// False for a word that would lead a media path out of its word book's folder
+// (media files are named after their entry's word): one holding "/" or NUL, or
+// equal to "." or "..".
+bool isSafeMediaWord(const QString &word);

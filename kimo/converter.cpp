@@ -11,14 +11,6 @@ namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 
-QStringView trimSpacesView(QStringView text) {
-  qsizetype begin = 0;
-  qsizetype end = text.size();
-  while (begin < end && text[begin] == u' ') ++begin;
-  while (end > begin && text[end - 1] == u' ') --end;
-  return text.sliced(begin, end - begin);
-}
-
 QString convertSimple(QString text, const QString &separator) {
   // An empty separator matches nothing (QString would put a break between
   // every character).
@@ -65,12 +57,6 @@ QString convertLines(const QString &text, const QString &separator) {
 }
 
 }  // namespace
-
-QString trimSpaces(const QString &text) {
-  const QStringView trimmed = trimSpacesView(text);
-  if (trimmed.size() == text.size()) return text;
-  return trimmed.toString();
-}
 
 QString CVAL(const QString &workText, const QString &separator, bool lineMode) {
   return lineMode ? convertLines(workText, separator) : convertSimple(workText, separator);
@@ -122,8 +108,6 @@ QStringList wordBookLines(const QString &workText, const QString &dateText) {
   lines += workText.split(kCrLf, Qt::KeepEmptyParts);
   return lines;
 }
-
-QString shortDate(const QDate &date, const QLocale &locale) { return locale.toString(date, QLocale::ShortFormat); }
 
 QString SmartConverter::separator() const {
   switch (choice_) {

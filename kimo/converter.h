@@ -10,10 +10,9 @@
 #include <QString>
 #include <QStringList>
 
-namespace kimo {
+#include "common/texts.h"
 
-// Removes U+0020 from both ends (tabs and line breaks stay).
-QString trimSpaces(const QString &text);
+namespace kimo {
 
 // CVAL: converts the work text. Line mode off: every occurrence of the
 // separator becomes CR LF. Line mode on: only the first character of each line
@@ -38,9 +37,6 @@ QStringList wordBookLines(const QString &workText, const QString &dateText);
 // program's word-book folder (its NoteRoot setting, else its default folder)
 // when it exists, else the documents folder, else the home folder.
 QString wordBookFolder(const QString &documents);
-
-// Today's date as the system writes it in short form.
-QString shortDate(const QDate &date, const QLocale &locale = QLocale::system());
 
 // The window's logic: the separator choice, the line mode and the two actions.
 class SmartConverter {

@@ -9,7 +9,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "autotests/cards/studyfixture.h"
+#include "autotests/support/studyfixture.h"
 #include "tandril/views/cards/cardwindow.h"
 
 namespace {

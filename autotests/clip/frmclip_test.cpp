@@ -13,7 +13,7 @@
 #include <QTreeWidget>
 
 #include "autotests/support/testsupport.h"
-#include "autotests/practice/studyfixture.h"
+#include "autotests/support/studyfixture.h"
 #include "common/textfile.h"
 #include "common/widgets/userbt.h"
 #include "tandril/views/clip/frmclip.h"

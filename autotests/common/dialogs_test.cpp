@@ -62,4 +62,15 @@ TEST(SuiteDialogs, ABareNameGetsTheFilterExtensionAndTheFolderPickerHasOurTitle)
   picker->reject();
 }
 
+TEST(SuiteDialogs, TheOverwriteQuestionIsTheDialogsUnlessTheCallerAsksIt) {
+  QWidget owner;
+  for (const ui::Overwrite overwrite : {ui::Overwrite::DialogAsks, ui::Overwrite::CallerAsks}) {
+    ui::chooseSaveFile(&owner, QStringLiteral("저장"), QStringLiteral("단어장 파일|*.ots"), {}, {}, {}, overwrite);
+    auto *dialog = owner.findChild<QFileDialog *>(QStringLiteral("suiteFileDialog"));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->testOption(QFileDialog::DontConfirmOverwrite), overwrite == ui::Overwrite::CallerAsks);
+    delete dialog;
+  }
+}
+
 }  // namespace

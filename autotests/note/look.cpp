@@ -10,7 +10,7 @@
 #include <QPointer>
 #include <QTimer>
 
-#include "autotests/cards/studyfixture.h"
+#include "autotests/support/studyfixture.h"
 #include "tandril/views/cards/cardwindow.h"
 #include "tandril/views/clip/frmclip.h"
 #include "tandril/views/note/notewindow.h"

@@ -13,7 +13,7 @@
 #include <QTest>
 #include <QWheelEvent>
 
-#include "autotests/cards/studyfixture.h"
+#include "autotests/support/studyfixture.h"
 #include "autotests/support/testsupport.h"
 #include "common/textfile.h"
 #include "tandril/views/clip/frmclip.h"

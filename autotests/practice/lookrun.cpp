@@ -10,7 +10,7 @@
 #include <QRadioButton>
 #include <QTimer>
 
-#include "autotests/practice/studyfixture.h"
+#include "autotests/support/studyfixture.h"
 #include "tandril/practice/testwindows.h"
 #include "tandril/practice/windows/test_subject.h"
 #include "tandril/practice/windows/test_syn.h"

@@ -19,7 +19,7 @@
 #include <QTreeView>
 
 #include "autotests/support/testsupport.h"
-#include "autotests/practice/studyfixture.h"
+#include "autotests/support/studyfixture.h"
 #include "common/widgets/userbt.h"
 #include "tandril/practice/testwindows.h"
 #include "tandril/practice/windows/test_subject.h"
@@ -124,7 +124,7 @@ TEST_F(SubjectWindow, PlaysToTheEndAndRetestsTheWrongAnswers) {
   EXPECT_EQ(f.workspace.table().marks[2], MarkRight);
   clickEnd(w, 2);  // no wrong answer in this run: no question
   EXPECT_FALSE(openBox(w));
-  EXPECT_EQ(f.mainShown, QList<int>{-1});
+  EXPECT_EQ(f.mainWindowShown, QList<int>{-1});
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(w.isNull()) << "the window deletes itself on close";
 }
@@ -144,13 +144,13 @@ TEST_F(SubjectWindow, MainWindowButtonAsksAfterWrongAnswers) {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(w->isVisible());
   EXPECT_TRUE(endPanelShown(w));
-  EXPECT_TRUE(f.mainShown.isEmpty());
+  EXPECT_TRUE(f.mainWindowShown.isEmpty());
 
   clickEnd(w, 2);
   box = openBox(w);
   ASSERT_TRUE(box);
   box->button(QMessageBox::Yes)->click();
-  EXPECT_EQ(f.mainShown, QList<int>{-1});
+  EXPECT_EQ(f.mainWindowShown, QList<int>{-1});
 }
 
 TEST_F(SubjectWindow, NoteViewerButtonLeavesWithoutTheMainWindow) {
@@ -160,14 +160,14 @@ TEST_F(SubjectWindow, NoteViewerButtonLeavesWithoutTheMainWindow) {
   clickEnd(w, 0);
   EXPECT_EQ(f.opened, QList<StudyKind>{StudyKind::NoteViewer});
   EXPECT_FALSE(w->isVisible());
-  EXPECT_TRUE(f.mainShown.isEmpty());
+  EXPECT_TRUE(f.mainWindowShown.isEmpty());
 }
 
 TEST_F(SubjectWindow, ClosingMidTestShowsTheMainWindow) {
   open();
   show();
   w->close();
-  EXPECT_EQ(f.mainShown, QList<int>{-1});
+  EXPECT_EQ(f.mainWindowShown, QList<int>{-1});
 }
 
 TEST_F(SubjectWindow, WordListClickDoubleClickAndEnter) {
@@ -410,7 +410,7 @@ TEST_F(SynonymWindow, PlaysToTheEndPanel) {
 
   clickEnd(w, 2);
   EXPECT_FALSE(openBox(w)) << "back to the main window without a question";
-  EXPECT_EQ(f.mainShown, QList<int>{-1});
+  EXPECT_EQ(f.mainWindowShown, QList<int>{-1});
 }
 
 TEST_F(SynonymWindow, BlankEnterGivesUpAndTheStatusFollows) {
@@ -429,7 +429,7 @@ TEST_F(SynonymWindow, NoteViewerButtonLeavesWithoutTheMainWindow) {
   ASSERT_TRUE(endPanelShown(w));
   clickEnd(w, 0);
   EXPECT_EQ(f.opened, QList<StudyKind>{StudyKind::NoteViewer});
-  EXPECT_TRUE(f.mainShown.isEmpty());
+  EXPECT_TRUE(f.mainWindowShown.isEmpty());
 }
 
 TEST_F(SynonymWindow, ClipTakesTheQuestionOnScreen) {
@@ -465,9 +465,9 @@ TEST_F(SubjectWindow, TheEndPanelIsWorkedWithTheKeyboard) {
   // An Enter held down since the last answer repeats: that presses nothing.
   QKeyEvent held(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
   QApplication::sendEvent(w->focusWidget(), &held);
-  EXPECT_TRUE(f.mainShown.isEmpty());
+  EXPECT_TRUE(f.mainWindowShown.isEmpty());
   QTest::keyClick(w->focusWidget(), Qt::Key_Return);  // "메인화면"
-  EXPECT_EQ(f.mainShown, QList<int>{-1});
+  EXPECT_EQ(f.mainWindowShown, QList<int>{-1});
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(w.isNull());
 }

@@ -11,7 +11,7 @@
 
 #include <memory>
 
-#include "autotests/practice/studyfixture.h"
+#include "autotests/support/studyfixture.h"
 #include "tandril/practice/subjectrun.h"
 #include "tandril/practice/synonymrun.h"
 #include "tandril/practice/testwindows.h"

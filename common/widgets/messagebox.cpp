@@ -131,10 +131,11 @@ QString suffixOfFilter(const QString &qtFilterEntry) {
 
 void chooseSaveFile(QWidget *parent, const QString &title, const QString &pipeFilter,
                     std::function<void(const QString &)> chosen, const QString &directory,
-                    std::function<void()> cancelled) {
+                    std::function<void()> cancelled, Overwrite overwrite) {
   QFileDialog *dialog = makeDialog(parent, title, pipeFilter, directory);
   dialog->setAcceptMode(QFileDialog::AcceptSave);
   dialog->setFileMode(QFileDialog::AnyFile);
+  if (overwrite == Overwrite::CallerAsks) dialog->setOption(QFileDialog::DontConfirmOverwrite);
   // A name typed without an extension gets the chosen filter's.
   dialog->setDefaultSuffix(suffixOfFilter(dialog->selectedNameFilter()));
   QObject::connect(dialog, &QFileDialog::filterSelected, dialog,

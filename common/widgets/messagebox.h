@@ -37,9 +37,12 @@ QString qtFilter(const QString &pipeFilter);
 void chooseOpenFile(QWidget *parent, const QString &title, const QString &pipeFilter,
                     std::function<void(const QString &path)> chosen, const QString &directory = {},
                     std::function<void()> cancelled = {});
+// Who asks before an existing file is replaced: the dialog, or the caller in
+// its own words (or not at all).
+enum class Overwrite { DialogAsks, CallerAsks };
 void chooseSaveFile(QWidget *parent, const QString &title, const QString &pipeFilter,
                     std::function<void(const QString &path)> chosen, const QString &directory = {},
-                    std::function<void()> cancelled = {});
+                    std::function<void()> cancelled = {}, Overwrite overwrite = Overwrite::DialogAsks);
 void chooseFolder(QWidget *parent, const QString &title, std::function<void(const QString &path)> chosen,
                   const QString &directory = {});
 

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QUrl>
 
+#include "common/wordbook.h"
 #include "tandril/net/httpclient.h"
 
 namespace media {
@@ -15,18 +16,13 @@ const QStringList kPageExtensions = {QStringLiteral(".html"), QStringLiteral(".h
 const QStringList kPlayerExtensions = {QStringLiteral(".mp3"), QStringLiteral(".wav"), QStringLiteral(".avi"),
                                        QStringLiteral(".mpg"), QStringLiteral(".asf")};
 
-bool wordStaysInFolder(const QString &word) {
-  return !word.contains(QLatin1Char('/')) && !word.contains(QChar(0)) && word != QLatin1String(".") &&
-         word != QLatin1String("..");
-}
-
 LocalFiles realFiles(PictureLoader loadPicture) {
   return {[](const QString &path) { return QFileInfo(path).isFile(); }, std::move(loadPicture)};
 }
 
 MediaResult lookupLocal(const QString &word, const QString &folder, const LocalFiles &files) {
   MediaResult result;
-  if (!wordStaysInFolder(word)) return result;
+  if (!isSafeMediaWord(word)) return result;
   const QString base = folder + word;
   // The last picture that loads wins: trying them from the last one, the
   // first that loads is the winner and the others need no load at all.

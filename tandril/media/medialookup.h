@@ -35,10 +35,6 @@ struct MediaResult {
 
 using PictureLoader = std::function<QVariant(const QString &path)>;
 
-// False for a word that could lead a path out of the word book's folder:
-// one holding "/" or NUL, or equal to "." or "..".
-bool wordStaysInFolder(const QString &word);
-
 struct LocalFiles {
   std::function<bool(const QString &path)> exists;
   PictureLoader loadPicture;

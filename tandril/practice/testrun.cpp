@@ -25,13 +25,6 @@ TestOptions TestOptions::from(const OptionValues &v) {
   return o;
 }
 
-QString trimSpaces(const QString &text) {
-  qsizetype begin = 0, end = text.size();
-  while (begin < end && text[begin] == u' ') ++begin;
-  while (end > begin && text[end - 1] == u' ') --end;
-  return begin == 0 && end == text.size() ? text : text.mid(begin, end - begin);
-}
-
 int ratePercent(int part, int whole) {
   return static_cast<int>(std::floor(static_cast<double>(part) / static_cast<double>(whole) * 100.0));
 }

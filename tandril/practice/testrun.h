@@ -22,6 +22,7 @@
 #include <functional>
 #include <vector>
 
+#include "common/texts.h"
 #include "tandril/data/testtable.h"
 #include "tandril/data/wordtable.h"
 
@@ -52,9 +53,6 @@ struct TestServices {
   // Adds an entry to the clip note.
   std::function<void(const QString &word, const QString &meaning)> clipEntry;
 };
-
-// Leading and trailing U+0020 removed; tabs and line breaks are kept.
-QString trimSpaces(const QString &text);
 
 // floor(part / whole * 100) in double precision, in that order.
 int ratePercent(int part, int whole);

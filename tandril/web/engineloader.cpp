@@ -5,8 +5,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLibrary>
-#include <QMetaObject>
-#include <QMetaProperty>
 #include <QOpenGLContext>
 #include <QWidget>
 
@@ -55,20 +53,6 @@ void prepareSharedGl() {
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   qInstallMessageHandler(outerHandler);
 #endif
-}
-
-// What WebView reaches through the meta-object system; a view missing any of
-// it is refused rather than half driven.
-bool offersWhatWebViewDrives(const QMetaObject *meta) {
-  static const char *const methods[] = {"back()", "forward()", "stop()", "reload()", "loadFinished(bool)",
-                                        "setHtml(QString,QUrl)", "setContent(QByteArray,QString,QUrl)"};
-  for (const char *method : methods)
-    if (meta->indexOfMethod(method) < 0) return false;
-  for (const char *name : {"url", "audioMuted"}) {
-    const int index = meta->indexOfProperty(name);
-    if (index < 0 || !meta->property(index).isWritable()) return false;
-  }
-  return true;
 }
 
 }  // namespace
@@ -137,7 +121,7 @@ QWidget *EngineLoader::createView(QWidget *parent) {
     error_ = QStringLiteral("%1 made no view").arg(pluginPath_);
     return nullptr;
   }
-  if (!offersWhatWebViewDrives(view->metaObject())) {
+  if (!qobject_cast<EngineControls *>(view)) {
     error_ = QStringLiteral("%1 made a %2, not a web view").arg(pluginPath_, view->metaObject()->className());
     qWarning("tandril: %s", qPrintable(error_));
     delete view;

@@ -29,7 +29,7 @@ class EngineLoader {
   // Loads the plugin at the first call; later calls answer the same.
   bool load();
   // A new browser view, or null when there is no plugin or it made no view
-  // that offers what WebView drives.
+  // with EngineControls.
   QWidget *createView(QWidget *parent);
 
   const QStringList &folders() const { return folders_; }

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "tandril/web/engineentry.h"
 #include "tandril/web/engineloader.h"
 
 namespace web {
@@ -13,13 +14,16 @@ WebView::WebView(EngineLoader *loader, QWidget *parent) : QWidget(parent) {
   auto *layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   engine_ = loader->createView(this);
-  if (engine_) {
+  controls_ = qobject_cast<EngineControls *>(engine_);  // the loader made sure of it
+  if (controls_) {
     engine_->setObjectName(QStringLiteral("engine"));
     layout->addWidget(engine_);
     setFocusProxy(engine_);
-    connect(engine_, SIGNAL(loadFinished(bool)), this, SIGNAL(loadFinished(bool)));
+    controls_->onLoadFinished(this, [this](bool ok) { Q_EMIT loadFinished(ok); });
     return;
   }
+  delete engine_;
+  engine_ = nullptr;
   address_ = new QLabel(this);
   address_->setObjectName(QStringLiteral("address"));
   address_->setAlignment(Qt::AlignCenter);
@@ -33,46 +37,47 @@ WebView::WebView(EngineLoader *loader, QWidget *parent) : QWidget(parent) {
 WebView::~WebView() = default;
 
 void WebView::setUrl(const QUrl &url) {
-  if (engine_)
-    engine_->setProperty("url", url);
+  if (controls_)
+    controls_->setUrl(url);
   else
     showAddress(url);
 }
 
-QUrl WebView::url() const { return engine_ ? engine_->property("url").toUrl() : shownUrl_; }
+QUrl WebView::url() const { return controls_ ? controls_->url() : shownUrl_; }
 
 void WebView::setHtml(const QString &html, const QUrl &baseUrl) {
-  if (engine_)
-    QMetaObject::invokeMethod(engine_, "setHtml", Q_ARG(QString, html), Q_ARG(QUrl, baseUrl));
+  if (controls_)
+    controls_->setHtml(html, baseUrl);
   else
     showAddress(baseUrl);
 }
 
 void WebView::setContent(const QByteArray &data, const QString &mimeType, const QUrl &baseUrl) {
-  if (engine_)
-    QMetaObject::invokeMethod(engine_, "setContent", Q_ARG(QByteArray, data), Q_ARG(QString, mimeType),
-                              Q_ARG(QUrl, baseUrl));
+  if (controls_)
+    controls_->setContent(data, mimeType, baseUrl);
   else
     showAddress(baseUrl);
 }
 
 void WebView::setAudioMuted(bool muted) {
-  if (engine_) engine_->setProperty("audioMuted", muted);
+  if (controls_) controls_->setAudioMuted(muted);
 }
 
-void WebView::back() { invoke("back"); }
-void WebView::forward() { invoke("forward"); }
-void WebView::stop() { invoke("stop"); }
+void WebView::back() {
+  if (controls_) controls_->back();
+}
+void WebView::forward() {
+  if (controls_) controls_->forward();
+}
+void WebView::stop() {
+  if (controls_) controls_->stop();
+}
 
 void WebView::reload() {
-  if (engine_)
-    invoke("reload");
+  if (controls_)
+    controls_->reload();
   else if (!shownUrl_.isEmpty())
     showAddress(shownUrl_);
-}
-
-void WebView::invoke(const char *method) {
-  if (engine_) QMetaObject::invokeMethod(engine_, method);
 }
 
 void WebView::showAddress(const QUrl &url) {

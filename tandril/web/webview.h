@@ -10,6 +10,7 @@ class QLabel;
 
 namespace web {
 
+class EngineControls;
 class EngineLoader;
 
 class WebView : public QWidget {
@@ -43,9 +44,9 @@ class WebView : public QWidget {
 
  private:
   void showAddress(const QUrl &url);
-  void invoke(const char *method);
 
   QWidget *engine_ = nullptr;
+  EngineControls *controls_ = nullptr;  // engine_'s, typed
   QLabel *address_ = nullptr;  // without an engine
   QUrl shownUrl_;              // without an engine
 };

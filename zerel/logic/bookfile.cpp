@@ -64,11 +64,6 @@ LoadedBook loadF(const QString &path) {
   return readBookLines(read.lines);
 }
 
-bool isSafeMediaWord(const QString &word) {
-  return !word.contains(u'/') && !word.contains(QChar(0)) && word != QLatin1String(".") &&
-         word != QLatin1String("..");
-}
-
 QString lastPart(const QString &path) { return path.mid(path.lastIndexOf(u'/') + 1); }
 
 QString mediaName(const QString &bookPath, const QString &word, const QString &mediaPath) {

@@ -8,6 +8,8 @@
 
 #include <optional>
 
+#include "common/wordbook.h"  // isSafeMediaWord, for the media copies
+
 namespace zerel {
 
 // One row of the wizard's grid.
@@ -59,10 +61,6 @@ LoadedBook readBookLines(const QStringList &lines);
 // readBookLines over a file; a missing or unreadable file is incomplete and
 // says why.
 LoadedBook loadF(const QString &path);
-
-// False for a word that would make a media path leave the book's folder:
-// one holding "/" or NUL, or equal to "." or "..".
-bool isSafeMediaWord(const QString &word);
 
 // The destination of a row's media copy: the book's folder, the word, then the
 // media file's last extension ("red.apple.jpg" gives ".jpg"); a media file

@@ -4,28 +4,16 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include "common/folderlisting.h"
 #include "common/inifile.h"
 #include "common/textfile.h"
 
 namespace zerel {
 namespace {
 
+// The browser may climb to the disk's root, past the word-book folder.
 const QString kRoot = QStringLiteral("/");
-const QString kUp = QStringLiteral("...");
-
-QString parentOf(const QString &folder) {
-  const qsizetype slash = folder.lastIndexOf(u'/');
-  return slash <= 0 ? kRoot : folder.left(slash);
-}
-
-QString childOf(const QString &folder, const QString &name) {
-  return folder == kRoot ? kRoot + name : folder + u'/' + name;
-}
-
-bool validFolderName(const QString &name) {
-  return !name.isEmpty() && !name.contains(u'/') && !name.contains(QChar(0)) && name != QLatin1String(".") &&
-         name != QLatin1String("..");
-}
+constexpr QDir::SortFlags kSort = QDir::Name | QDir::IgnoreCase;
 
 }  // namespace
 
@@ -42,11 +30,7 @@ QString ManagerLogic::defaultDocuments() {
 
 QString ManagerLogic::defaultNoteRoot() const { return documents_ + QStringLiteral("/오르반 탄드릴 단어장"); }
 
-QStringList ManagerLogic::filePatterns() {
-  // ".ots" first: the books the wizards save by default.
-  return {QStringLiteral("*.ots"), QStringLiteral("*.txt"), QStringLiteral("*.qlpx"), QStringLiteral("*.ql5"),
-          QStringLiteral("*.qll")};
-}
+const QStringList &ManagerLogic::filePatterns() { return folders::kWordBookPatterns; }
 
 // The folder stays in memory for the run whatever happens; a failed write is
 // told once, with the file and why.
@@ -84,11 +68,9 @@ void ManagerLogic::setCurrent(const QString &folder) {
 }
 
 void ManagerLogic::refreshLists() {
-  const QDir dir(current_);
-  dirRows_.clear();
-  if (current_ != kRoot) dirRows_ << kUp;
-  dirRows_ += dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
-  fileRows_ = dir.entryList(filePatterns(), QDir::Files, QDir::Name | QDir::IgnoreCase);
+  folders::Listing listing = folders::list(current_, folders::hasUp(current_, kRoot), filePatterns(), kSort);
+  dirRows_ = std::move(listing.dirs);
+  fileRows_ = std::move(listing.files);
   emit changed();
 }
 
@@ -98,13 +80,13 @@ void ManagerLogic::refreshDir() {
 }
 
 void ManagerLogic::activateDir(const QString &row) {
-  const QString target = row == kUp ? parentOf(current_) : childOf(current_, row);
+  const QString target = row == folders::kUp ? folders::parentOf(current_) : folders::childOf(current_, row);
   const QFileInfo info(target);
   if (!info.isDir() || !info.isExecutable()) return;  // a folder that cannot be entered is ignored
   setCurrent(target);
 }
 
-QString ManagerLogic::filePath(const QString &row) const { return childOf(current_, row); }
+QString ManagerLogic::filePath(const QString &row) const { return folders::childOf(current_, row); }
 
 void ManagerLogic::changeNoteRootClicked() {
   emit status(QStringLiteral("오르반 탄드릴 노트관리의 기본폴더를 변경합니다. 오르반 탄드릴와 연동됩니다."));
@@ -127,7 +109,7 @@ void ManagerLogic::newFolderClicked() { emit status(QStringLiteral("새 폴더�
 
 void ManagerLogic::newFolderNamed(const QString &name) {
   if (name.isEmpty()) return;
-  if (!validFolderName(name) || !QDir(current_).mkdir(name)) {
+  if (!folders::isEntryName(name) || !QDir(current_).mkdir(name)) {
     emit message(QStringLiteral("새 폴더 작성에 실패하였습니다."), QStringLiteral("오류"), MessageIcon::Error);
     return;
   }

@@ -32,12 +32,13 @@ class ManagerLogic : public QObject {
 
   QString noteRoot() const { return noteRoot_; }
   QString currentFolder() const { return current_; }
-  // lvdir: "..." first except at the root, then the sub-folders.
+  // lvdir: "..." first except at the disk's root, then the sub-folders.
   const QStringList &dirRows() const { return dirRows_; }
   // lvfile: the word books and lists of the current folder.
   const QStringList &fileRows() const { return fileRows_; }
 
-  static QStringList filePatterns();
+  // The word books and lists, ".ots" among them.
+  static const QStringList &filePatterns();
 
   // A double click on a row of lvdir.
   void activateDir(const QString &row);

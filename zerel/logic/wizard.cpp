@@ -9,6 +9,7 @@
 #include <QProcess>
 
 #include "common/textfile.h"
+#include "common/texts.h"
 
 namespace zerel {
 namespace {
@@ -62,7 +63,7 @@ WizardSetup wizardSetup(WizardKind kind, int number) {
   return s;
 }
 
-QString WizardLogic::today() { return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat); }
+QString WizardLogic::today() { return shortDate(QDate::currentDate()); }
 
 WizardLogic::WizardLogic(WizardKind kind, int number, const QString &editPath, QObject *parent)
     : QObject(parent), kind_(kind), setup_(wizardSetup(kind, number)) {

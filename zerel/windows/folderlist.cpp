@@ -1,5 +1,7 @@
 #include "zerel/windows/folderlist.h"
 
+#include "common/folderlisting.h"
+
 FolderListModel::FolderListModel(const QString &heading, const QIcon &icon, bool tooltips, QObject *parent)
     : QAbstractListModel(parent), heading_(heading), icon_(icon), tooltips_(tooltips) {}
 
@@ -11,7 +13,7 @@ QVariant FolderListModel::data(const QModelIndex &index, int role) const {
   switch (role) {
     case Qt::DisplayRole: return name;
     case Qt::ToolTipRole: return tooltips_ ? QVariant(name) : QVariant();
-    case Qt::DecorationRole: return name == QLatin1String("...") ? QVariant() : QVariant(icon_);
+    case Qt::DecorationRole: return name == folders::kUp ? QVariant() : QVariant(icon_);
     default: return {};
   }
 }

@@ -22,6 +22,7 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include "common/texts.h"
 #include "common/widgets/messagebox.h"
 #include "zerel/windows/folderlist.h"
 #include "zerel/windows/frmstart.h"
@@ -288,7 +289,7 @@ void frmmain::updatePanels() {
   showKey(panels_[1], keys.num, QStringLiteral("NUM"));
   panels_[2]->clear();  // the insert state is not told by the platform
   const QLocale locale = QLocale::system();
-  panels_[3]->setText(locale.toString(QDate::currentDate(), QLocale::ShortFormat));
+  panels_[3]->setText(shortDate(QDate::currentDate(), locale));
   panels_[4]->setText(locale.toString(QTime::currentTime(), QLocale::ShortFormat));
 }
 

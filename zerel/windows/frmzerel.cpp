@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QDesktopServices>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -204,10 +203,9 @@ void frmzerel::start() {
 // The save dialog leaves the overwrite question to the wizard, which asks it
 // in its own words (and not at all when editing).
 void frmzerel::chooseSavePath(const QString &folder, const QString &title, const QString &filter) {
-  ui::chooseSaveFile(this, title, filter, [this](const QString &path) { logic_.savePathChosen(path); }, folder);
-  const QList<QFileDialog *> dialogs = findChildren<QFileDialog *>(QStringLiteral("suiteFileDialog"),
-                                                                  Qt::FindDirectChildrenOnly);
-  if (!dialogs.isEmpty()) dialogs.last()->setOption(QFileDialog::DontConfirmOverwrite);
+  ui::chooseSaveFile(
+      this, title, filter, [this](const QString &path) { logic_.savePathChosen(path); }, folder, {},
+      ui::Overwrite::CallerAsks);
 }
 
 int frmzerel::selectedRow() const {

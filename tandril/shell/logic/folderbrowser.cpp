@@ -3,28 +3,12 @@
 #include <QDir>
 #include <QFileInfo>
 
-const QString FolderBrowser::kUp = QStringLiteral("...");
-// ".ots" too: the native format, which the suite's own wizards save by default.
-const QStringList FolderBrowser::kFilePatterns = {QStringLiteral("*.txt"), QStringLiteral("*.qlpx"),
-                                                  QStringLiteral("*.ql5"), QStringLiteral("*.qll"),
-                                                  QStringLiteral("*.ots")};
-
 namespace {
 constexpr QDir::SortFlags kSort = QDir::Name | QDir::IgnoreCase | QDir::LocaleAware;
 
 // One spelling per folder, so that the "..." rule can compare lengths.
 QString tidy(const QString &path) { return path.isEmpty() ? path : QDir::cleanPath(path); }
 }  // namespace
-
-QString FolderBrowser::join(const QString &folder, const QString &name) {
-  return folder.endsWith(u'/') ? folder + name : folder + u'/' + name;
-}
-
-QString FolderBrowser::parentOf(const QString &path) {
-  const qsizetype slash = path.lastIndexOf(u'/');
-  if (slash <= 0) return QStringLiteral("/");
-  return path.left(slash);
-}
 
 void FolderBrowser::setRoot(const QString &root) {
   root_ = tidy(root);
@@ -46,13 +30,13 @@ bool FolderBrowser::moveTo(const QString &path) {
 }
 
 void FolderBrowser::refill() {
-  dirs_.clear();
-  files_.clear();
-  hasUp_ = current_.length() > root_.length();
-  if (hasUp_) dirs_ << kUp;
-  if (current_.isEmpty()) return;
-  const QDir dir(current_);
-  dirs_ << dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, kSort);
-  // Without QDir::System: FIFOs, sockets and devices are never listed.
-  files_ = dir.entryList(kFilePatterns, QDir::Files, kSort);
+  hasUp_ = folders::hasUp(current_, root_);
+  if (current_.isEmpty()) {  // no folder yet: nothing to read
+    dirs_.clear();
+    files_.clear();
+    return;
+  }
+  folders::Listing listing = folders::list(current_, hasUp_, kFilePatterns, kSort);
+  dirs_ = std::move(listing.dirs);
+  files_ = std::move(listing.files);
 }

@@ -5,10 +5,12 @@
 #include <QString>
 #include <QStringList>
 
+#include "common/folderlisting.h"
+
 class FolderBrowser {
  public:
-  static const QString kUp;                // "..." leads to the parent folder
-  static const QStringList kFilePatterns;  // names lvfile lists
+  static constexpr const QString &kUp = folders::kUp;                          // leads to the parent folder
+  static constexpr const QStringList &kFilePatterns = folders::kWordBookPatterns;  // names lvfile lists
 
   // Sets the word-book folder and shows it.
   void setRoot(const QString &root);
@@ -30,9 +32,9 @@ class FolderBrowser {
   // The path of a listed file.
   QString filePath(const QString &name) const { return join(current_, name); }
 
-  static QString join(const QString &folder, const QString &name);
+  static QString join(const QString &folder, const QString &name) { return folders::childOf(folder, name); }
   // The path up to, not including, its last "/"; "/" for a top-level folder.
-  static QString parentOf(const QString &path);
+  static QString parentOf(const QString &path) { return folders::parentOf(path); }
 
  private:
   bool moveTo(const QString &path);

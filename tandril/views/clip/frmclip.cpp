@@ -17,6 +17,7 @@
 #include "common/vbvalue.h"
 #include "common/widgets/userbt.h"
 #include "tandril/data/settings.h"
+#include "tandril/host/studywindow.h"
 
 const QString frmclip::kTitle = QStringLiteral("오르반 탄드릴 클립보드");
 const QString frmclip::kNoFile = QStringLiteral("단어장 파일이 없습니다!");
@@ -32,9 +33,7 @@ namespace {
 const QString kSaveTitle = QStringLiteral("텍스트 단어장으로 저장");
 const QString kSaveFilter = QStringLiteral("오르반 탄드릴 단어장 파일(*.ots;*.txt)|*.ots;*.txt");
 constexpr int kMargin = 8;
-// Geometry is given in twips; 15 twips make one device-independent pixel.
-constexpr int twipsToPixels(int twips) { return twips / 15; }
-const int kWordColumn = twipsToPixels(4300);
+const int kWordColumn = twips(4300);
 
 QString noteFileOf(const StudyContext &context) {
   if (context.settings) return context.settings->paths().noteFile;
@@ -244,7 +243,7 @@ void frmclip::resizeEvent(QResizeEvent *) {
   lne_->setGeometry(0, menuHeight, width(), 4);
   const int top = menuHeight + 6;
   lv_->setGeometry(kMargin, top, std::max(0, width() - 2 * kMargin),
-                   std::max(0, height() - menuHeight - twipsToPixels(200)));
+                   std::max(0, height() - menuHeight - twips(200)));
   // The word column keeps its width; the meaning column takes the rest.
   lv_->setColumnWidth(0, kWordColumn);
 }

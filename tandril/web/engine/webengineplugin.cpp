@@ -13,14 +13,14 @@
 
 namespace {
 
-// QWebEngineView with what the web view calls beyond its slots and
-// properties made reachable through the meta-object system.
+// QWebEngineView with the controls the web view drives.
 //
 // A local page (a media page beside a word book, a text shown with a file
 // address) is its author's content, not ours: it may neither read other
 // local files nor reach the network.
-class EngineView : public QWebEngineView {
+class EngineView : public QWebEngineView, public web::EngineControls {
   Q_OBJECT
+  Q_INTERFACES(web::EngineControls)
   Q_PROPERTY(bool audioMuted READ audioMuted WRITE setAudioMuted)
 
  public:
@@ -30,12 +30,21 @@ class EngineView : public QWebEngineView {
     s->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
   }
 
-  Q_INVOKABLE void setHtml(const QString &html, const QUrl &baseUrl) { QWebEngineView::setHtml(html, baseUrl); }
-  Q_INVOKABLE void setContent(const QByteArray &data, const QString &mimeType, const QUrl &baseUrl) {
+  void setUrl(const QUrl &url) override { QWebEngineView::setUrl(url); }
+  QUrl url() const override { return QWebEngineView::url(); }
+  void setHtml(const QString &html, const QUrl &baseUrl) override { QWebEngineView::setHtml(html, baseUrl); }
+  void setContent(const QByteArray &data, const QString &mimeType, const QUrl &baseUrl) override {
     QWebEngineView::setContent(data, mimeType, baseUrl);
   }
   bool audioMuted() const { return page()->isAudioMuted(); }
-  void setAudioMuted(bool muted) { page()->setAudioMuted(muted); }
+  void setAudioMuted(bool muted) override { page()->setAudioMuted(muted); }
+  void back() override { QWebEngineView::back(); }
+  void forward() override { QWebEngineView::forward(); }
+  void stop() override { QWebEngineView::stop(); }
+  void reload() override { QWebEngineView::reload(); }
+  QMetaObject::Connection onLoadFinished(QObject *context, std::function<void(bool)> done) override {
+    return connect(this, &QWebEngineView::loadFinished, context, std::move(done));
+  }
 };
 
 }  // namespace

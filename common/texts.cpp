@@ -1,0 +1,10 @@
+#include "common/texts.h"
+
+QString trimSpaces(const QString &text) {
+  qsizetype begin = 0, end = text.size();
+  while (begin < end && text[begin] == u' ') ++begin;
+  while (end > begin && text[end - 1] == u' ') --end;
+  return begin == 0 && end == text.size() ? text : text.mid(begin, end - begin);
+}
+
+QString shortDate(const QDate &date, const QLocale &locale) { return locale.toString(date, QLocale::ShortFormat); }
