@@ -238,7 +238,11 @@ bool readText(const QString &path, Decoded *out, QString *error) {
   QByteArray bytes;
   if (!readBytes(path, &bytes, error)) return false;
   if (!looksLikeText(bytes)) return setError(error, reason::notText());
-  *out = decode(bytes);
+  Decoded decoded = decode(bytes);
+  // UTF-16 holding U+0000 is no more text than other bytes with NULs, and
+  // could not be written back as text either.
+  if (decoded.text.contains(QChar(u'\0'))) return setError(error, reason::notText());
+  *out = std::move(decoded);
   return true;
 }
 

@@ -99,6 +99,8 @@ TEST(FileFaults, OnlyRegularTextFilesWithinTheCapAreRead) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     ASSERT_TRUE(f.resize(textfile::kMaxTextFileSize + 1));  // sparse: costs no disk
   }
+  const QString utf16Nuls = dir.filePath(QStringLiteral("nuls.ots"));
+  writeBytes(utf16Nuls, QByteArray("\xFF\xFE\0\0\0\0r\0", 8));
   const QString binary = dir.filePath(QStringLiteral("picture.ots"));
   writeBytes(binary, QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16));
 
@@ -111,6 +113,7 @@ TEST(FileFaults, OnlyRegularTextFilesWithinTheCapAreRead) {
       {dir.path(), textfile::reason::notRegular()},
       {big, textfile::reason::tooLarge()},
       {binary, textfile::reason::notText()},
+      {utf16Nuls, textfile::reason::notText()},  // found by fuzzing: could not be written back
       {dir.filePath("missing.ots"), textfile::reason::missing()},
   };
   for (const auto &c : cases) {
