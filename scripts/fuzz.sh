@@ -6,6 +6,7 @@
 #   FUZZ_JOBS        targets run at the same time, one core each (default 1)
 #   FUZZ_CORPUS_DIR  keep the grown corpora there, one folder per target
 #                    (default: a temporary copy of fuzz/corpus, dropped after)
+#   FUZZ_SKIP_BUILD  1: run the targets already built (for runs side by side)
 # Every target prints one line: executions, coverage (cov, ft) and status.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -13,10 +14,12 @@ build="${FUZZ_BUILD_DIR:-$root/build-fuzz}"
 seconds="${FUZZ_SECONDS:-20}"
 jobs="${FUZZ_JOBS:-1}"
 flags="-fsanitize=address,undefined,fuzzer-no-link -fno-sanitize-recover=undefined -fno-omit-frame-pointer -g -O1"
-CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-  -DSUITE_BUILD_FUZZ=ON -DSUITE_BUILD_TESTS=OFF -DSUITE_BUILD_BENCH=OFF \
-  -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
-cmake --build "$build" --target fuzz_all --parallel "$(nproc)"
+if [ "${FUZZ_SKIP_BUILD:-0}" != "1" ]; then
+  CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+    -DSUITE_BUILD_FUZZ=ON -DSUITE_BUILD_TESTS=OFF -DSUITE_BUILD_BENCH=OFF \
+    -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
+  cmake --build "$build" --target fuzz_all --parallel "$(nproc)"
+fi
 
 # Memory stays bounded over long runs:
 # - malloc_context_size=2: Qt and ICU are built without frame pointers, so the
