@@ -60,6 +60,8 @@ run_target() {
   fi
   corpus="$root/fuzz/corpus/${t#fuzz_}"
   cp -r "$corpus/." "$work/" 2>/dev/null || true
+  # Inputs that once showed a fault are run again with the seeds.
+  cp -r "$root/fuzz/regressions/${t#fuzz_}/." "$work/" 2>/dev/null || true
   log="$scratch/$t.log"
   local artifacts="$build/findings/$t/"
   mkdir -p "$artifacts"
