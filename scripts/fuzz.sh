@@ -7,7 +7,8 @@
 #   FUZZ_CORPUS_DIR  keep the grown corpora there, one folder per target
 #                    (default: a temporary copy of fuzz/corpus, dropped after)
 #   FUZZ_SKIP_BUILD  1: run the targets already built (for runs side by side)
-# Every target prints one line: executions, coverage (cov, ft) and status.
+# Every target prints one line: executions, coverage (cov, ft), peak memory
+# and status.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${FUZZ_BUILD_DIR:-$root/build-fuzz}"
@@ -68,14 +69,15 @@ run_target() {
   # shellcheck disable=SC2046  # the target's flags are words
   (cd "$scratch" && "$build/fuzz/bin/$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
     -print_final_stats=1 -artifact_prefix="$artifacts" $(target_flags "$t") "$work") >"$log" 2>&1 || status=$?
-  local execs cov
+  local execs cov rss
   execs="$(grep -oE '^stat::number_of_executed_units: *[0-9]+' "$log" | grep -oE '[0-9]+$' || echo 0)"
   cov="$(grep -E '^#[0-9]+' "$log" | tail -n 1 | grep -oE 'cov: [0-9]+ ft: [0-9]+' || echo 'cov: ? ft: ?')"
+  rss="$(grep -oE '^stat::peak_rss_mb: *[0-9]+' "$log" | grep -oE '[0-9]+$' || echo '?')"
   if [ "$status" -eq 0 ]; then
-    echo "$t: ${execs} executions, $cov, no finding"
+    echo "$t: ${execs} executions, $cov, peak rss ${rss} MB, no finding"
     return 0
   fi
-  echo "$t: ${execs} executions, $cov, FOUND A FAULT (exit $status)"
+  echo "$t: ${execs} executions, $cov, peak rss ${rss} MB, FOUND A FAULT (exit $status)"
   tail -n 40 "$log"
   local input
   input="$(grep -oE 'Test unit written to .*' "$log" | tail -n 1 | sed 's/^Test unit written to //')"
