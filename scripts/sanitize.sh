@@ -8,9 +8,24 @@ flags="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-fr
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSUITE_BUILD_BENCH=OFF \
   -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
 cmake --build "$build" --parallel "$(nproc)"
-# Qt WebEngine's bundled Chromium frees some objects with a mismatched sized
-# delete of its own; that check is off so the pages our windows show can load.
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1:new_delete_type_mismatch=0"
 export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)" --timeout 600
+strict="detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1"
+
+# Tests that load Qt WebEngine. Its bundled Chromium frees some objects with a
+# mismatched sized delete of its own, so the mismatch check is off for these
+# alone; every other test keeps it and so catches ours. A test missing here
+# fails below with a new-delete-type-mismatch inside libQt6WebEngineCore.
+webengine_tests='^(WebViewEngine\.|Kinds/WebViewLoads\.|MediaSessionTest\.APageIsShownAndReportsWhenLoaded)'
+
+status=0
+log="$(mktemp)"
+trap 'rm -f "$log"' EXIT
+ASAN_OPTIONS="$strict" ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)" --timeout 600 \
+  -E "$webengine_tests" 2>&1 | tee "$log" || status=1
+if grep -A3 'new-delete-type-mismatch' "$log" | grep -q 'libQt6WebEngineCore'; then
+  echo "A test above loads Qt WebEngine: add its name to webengine_tests in scripts/sanitize.sh."
+fi
+ASAN_OPTIONS="$strict:new_delete_type_mismatch=0" ctest --test-dir "$build" --output-on-failure \
+  --parallel "$(nproc)" --timeout 600 --no-tests=error -R "$webengine_tests" || status=1
+exit "$status"
