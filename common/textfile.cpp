@@ -112,7 +112,19 @@ QString decodeAs(const QByteArray &bytes, Encoding encoding) {
   if (encoding == Encoding::Utf16Le || encoding == Encoding::Utf16Be) {
     QStringDecoder decoder(encoding == Encoding::Utf16Le ? QStringConverter::Utf16LE : QStringConverter::Utf16BE,
                            QStringConverter::Flag::ConvertInitialBom | QStringConverter::Flag::Stateless);
-    return decoder.decode(bytes);
+    QString text = decoder.decode(bytes);
+    // The decoder passes lone surrogates through; no encoder could write
+    // them back, so they read as U+FFFD like any other broken character.
+    QChar *c = text.data();
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+      if (c[i].isHighSurrogate() && i + 1 < n && c[i + 1].isLowSurrogate()) {
+        ++i;
+      } else if (c[i].isSurrogate()) {
+        c[i] = QChar::ReplacementCharacter;
+      }
+    }
+    return text;
   }
   if (encoding != Encoding::Cp949) return utf8(bytes.constData(), bytes.size());
   QStringDecoder decoder(kCp949);
@@ -429,6 +441,7 @@ bool appendLines(const QString &path, const QStringList &lines, QString *error) 
   if (!readBytes(path, &old, error)) return false;
   if (!looksLikeText(old)) return setError(error, reason::notText());
   const Decoded decoded = decode(old);
+  if (decoded.text.contains(QChar(u'\0'))) return setError(error, reason::notText());
   const bool needsBreak =
       !decoded.text.isEmpty() && !decoded.text.endsWith(u'\n') && !decoded.text.endsWith(u'\r');
   const QString tailText = (needsBreak ? QStringLiteral("\r\n") : QString()) + joinCrLf(lines);
@@ -441,6 +454,12 @@ bool appendLines(const QString &path, const QStringList &lines, QString *error) 
       all += lines;
       return writeLines(path, all, error);
     }
+  } else if ((decoded.encoding == Encoding::Utf16Le || decoded.encoding == Encoding::Utf16Be) && old.size() % 2 != 0) {
+    // A UTF-16 file cut in the middle of a unit would take the new lines out
+    // of step: rewrite it whole, old lines first.
+    QStringList all = splitLines(decoded.text);
+    all += lines;
+    return writeLines(path, all, error);
   } else {
     tail = encodeIn(tailText, decoded.encoding);
   }

@@ -7,8 +7,8 @@
 #include <cstdlib>
 
 #include "common/textfile.h"
-#include "tandril/tests/objective/choices.h"
-#include "tandril/tests/synonymrun.h"
+#include "tandril/practice/objective/choices.h"
+#include "tandril/practice/synonymrun.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   if (size < 2) return 0;

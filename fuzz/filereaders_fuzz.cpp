@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 
 #include "common/textfile.h"
 
@@ -46,20 +45,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   const QList<RecentRow> before = recent.rows();
   for (const RecentRow &row : before)
     if (row.when.isEmpty()) std::abort();
+  const QDateTime when(QDate(2026, 12, 24), QTime(9, 30));
+  const textfile::ReadResult read = textfile::readLines(path);
+  if (!read.ok) {
+    // A list that cannot be read is never written over.
+    const QByteArray kept(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
+    recent.addRecent(QStringLiteral("/home/사용자/단어장/새 단어장.ots"), when);
+    QByteArray now;
+    if (!textfile::readBytes(path, &now, nullptr) || now != kept) std::abort();
+    return 0;
+  }
   // A list whose lines pair up takes a new open as its first row and keeps
   // every row it had, whatever the file's encoding was.
-  const QStringList lines = textfile::readLines(path).lines;
+  const QStringList &lines = read.lines;
   if (lines.size() != 2 * before.size()) return 0;
   for (qsizetype i = 0; i < lines.size(); i += 2)
     if (lines[i].isEmpty()) return 0;
-  // Known fault (fuzz/regressions/loadrecent/): a character cut short at the
-  // end of a file with a UTF-8 mark is not read, so the append after it
-  // shifts the pairs. Left out until the reader mends it.
-  if (size > 3 && std::memcmp(data, "\xEF\xBB\xBF", 3) == 0 && data[size - 1] >= 0x80) return 0;
   QString source = before.isEmpty() ? QStringLiteral("/home/사용자/단어장/새 단어장.ots") : before.last().source;
   source.remove(u'\r').remove(u'\n');  // a line break cannot be kept in the list
   if (source.isEmpty()) source = QStringLiteral("http://words.example/book.txt");
-  const QDateTime when(QDate(2026, 12, 24), QTime(9, 30));
   recent.addRecent(source, when);
   recent.loadRecent();
   if (recent.rows().size() != before.size() + 1 || recent.rows()[0].source != source ||

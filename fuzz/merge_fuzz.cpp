@@ -36,7 +36,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   QStringList listed = sources;
   listed << sources.first();
   const dovan::Collected all = dovan::collectMergeLines(listed);
-  if (!all.ok) std::abort();
+  // A source that is not text (it holds a NUL) fails the whole merge.
+  bool readable = true;
+  for (const QString &source : sources) readable = readable && textfile::readLines(source).ok;
+  if (all.ok != readable) std::abort();
+  if (!readable) return 0;
   QStringList expected;
   for (const QString &source : listed)
     for (const QString &line : textfile::readLines(source).lines)
@@ -47,13 +51,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   // a second merge leaves as they are.
   const QString output = sources.last();
   (void)dovan::mergeWordBooks(listed, output);
-  // Code page 949 output that begins with the bytes of a UTF-8 byte-order
-  // mark reads back garbled: a known fault of the text writer, reproduced by
-  // fuzz/regressions/merge/ and left out here until it is mended.
-  textfile::Encoding used;
-  const bool startsLikeBom =
-      textfile::encodeLines(all.lines, &used).startsWith("\xEF\xBB\xBF") && used == textfile::Encoding::Cp949;
-  if (!all.lines.isEmpty() && !startsLikeBom) {
+  // (fuzz/regressions/merge/ holds output whose code page 949 bytes begin like
+  // a UTF-8 mark, once read back garbled.)
+  if (!all.lines.isEmpty()) {
     const dovan::Collected again = dovan::collectMergeLines({output});
     if (!again.ok || again.lines != all.lines) std::abort();
   }

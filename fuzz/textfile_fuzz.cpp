@@ -8,18 +8,8 @@
 #include "common/textfile.h"
 
 namespace {
-// Code page 949 bytes that begin as a UTF-8 byte-order mark does (EF BB BF,
-// "癤" and a syllable from BF..) are read back as UTF-8: a known fault of the
-// writer, reproduced by fuzz/regressions/textfile/. Such texts are left out
-// until the writer stores them as UTF-8 instead.
-bool startsLikeBom(const QByteArray &bytes, textfile::Encoding used) {
-  return used == textfile::Encoding::Cp949 && bytes.startsWith("\xEF\xBB\xBF");
-}
-
 void roundTrip(const QStringList &lines) {
-  textfile::Encoding used;
-  const QByteArray again = textfile::encodeLines(lines, &used);
-  if (startsLikeBom(again, used)) return;
+  const QByteArray again = textfile::encodeLines(lines);
   if (textfile::splitLines(textfile::decode(again).text) != lines) {
     // Lines holding a lone CR or LF cannot survive a round trip; others must.
     for (const QString &l : lines)
@@ -43,12 +33,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   }
   if (i != lines.size()) std::abort();
   // A line break after the last line changes no line: nothing at the end of
-  // a file is held back unread. Known fault (fuzz/regressions/textfile/): a
-  // file with a UTF-8 mark drops a character cut short at its very end
-  // instead of reading it as U+FFFD; such ends are left out until mended.
-  const bool cutAfterMark = bytes.startsWith("\xEF\xBB\xBF") && static_cast<unsigned char>(bytes.back()) >= 0x80;
-  if (!lines.isEmpty() && !cutAfterMark && !bytes.endsWith('\r') && !bytes.endsWith('\n') &&
-      textfile::splitLines(textfile::decode(bytes + "\r\n").text) != lines)
+  // a file is held back unread (fuzz/regressions/textfile/ holds a character
+  // cut short after a UTF-8 mark, once dropped).
+  QByteArray lineBreak("\r\n");
+  bool whole = true;
+  if (decoded.encoding == textfile::Encoding::Utf16Le || decoded.encoding == textfile::Encoding::Utf16Be) {
+    lineBreak = decoded.encoding == textfile::Encoding::Utf16Le ? QByteArray("\r\0\n\0", 4) : QByteArray("\0\r\0\n", 4);
+    whole = bytes.size() % 2 == 0;  // a half unit at the end takes a break out of step
+  }
+  if (whole && !lines.isEmpty() && !decoded.text.endsWith(u'\r') && !decoded.text.endsWith(u'\n') &&
+      textfile::splitLines(textfile::decode(bytes + lineBreak).text) != lines)
     std::abort();
   // Whatever was read can be written back and read again unchanged, also
   // without its first line (a filter or an edit puts any line first).

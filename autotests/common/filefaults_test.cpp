@@ -136,6 +136,8 @@ TEST(FileFaults, OnlyRegularTextFilesWithinTheCapAreRead) {
   EXPECT_FALSE(textfile::appendLines(binary, {"a", "b"}, &error));
   EXPECT_EQ(error, textfile::reason::notText());
   EXPECT_EQ(readBytes(binary).size(), 16);
+  EXPECT_FALSE(textfile::appendLines(utf16Nuls, {"a", "b"}, &error));
+  EXPECT_EQ(readBytes(utf16Nuls).size(), 8);
 }
 
 TEST(FileFaults, Utf16FilesAppendInTheirOwnEncoding) {
