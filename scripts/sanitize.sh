@@ -16,7 +16,7 @@ strict="detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1"
 # mismatched sized delete of its own, so the mismatch check is off for these
 # alone; every other test keeps it and so catches ours. A test missing here
 # fails below with a new-delete-type-mismatch inside libQt6WebEngineCore.
-webengine_tests='^(WebViewEngine\.|Kinds/WebViewLoads\.|MediaSessionTest\.APageIsShownAndReportsWhenLoaded)'
+webengine_tests='^(WebViewEngine\.|Kinds/WebViewLoads\.|MediaSessionTest\.APageIsShownAndReportsWhenLoaded|InternetWiringTest\.AStartPageThatIsAListPageIsRecognisedOnEveryVisit|NoteWindowTest\.DictionaryViewIsMadeAtTheFirstLookup)'
 
 status=0
 log="$(mktemp)"
