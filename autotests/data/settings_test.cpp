@@ -69,6 +69,16 @@ TEST_F(SettingsTest, TimeLimitIsCheckedOnApply) {
     EXPECT_EQ(ini::readKey(paths.settingsFile, "Test Common Setting", "ValueTimeLimit"), QString::fromLatin1(c.seconds))
         << c.minutes;
   }
+  // Found by fuzzing: a limit that is not whole minutes survives every start.
+  for (const char *stored : {"8022", "8021", "61", "19999"}) {
+    ini::writeKey(paths.settingsFile, "Test Common Setting", "ValueTimeLimit", QString::fromLatin1(stored));
+    for (int start = 0; start < 3; ++start) {
+      Settings again(paths);
+      again.LoadSetting();
+      again.applyOptions();
+    }
+    EXPECT_EQ(ini::readKey(paths.settingsFile, "Test Common Setting", "ValueTimeLimit"), QString::fromLatin1(stored));
+  }
 }
 
 TEST_F(SettingsTest, LoadSettingKeepsPanelStateForMissingValues) {

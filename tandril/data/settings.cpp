@@ -190,8 +190,10 @@ bool Settings::applyOptions(QString *error) {
   v.Feedback = bit(panel.chkobjective0);
   v.RandChoice = QStringLiteral("0");
 
-  // A negative limit would end every test at once; it is reset like 0.
-  const double seconds = std::floor(vbVal(panel.txttlimit) * 60.0);
+  // A negative limit would end every test at once; it is reset like 0. The
+  // nearest second: minutes shown as 133.7 (8022 s) are 8021.999… s in
+  // floating point, and cutting them off would lose a second every start.
+  const double seconds = std::round(vbVal(panel.txttlimit) * 60.0);
   if (seconds <= 0 || seconds > 20000) {
     panel.txttlimit = QStringLiteral("30");
     v.ValueTimeLimit = QStringLiteral("1800");

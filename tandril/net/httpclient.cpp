@@ -277,7 +277,9 @@ bool HttpClient::take(Request *r, const QByteArray &chunk) {
 
 void HttpClient::onBody(RequestId id) {
   Request *r = requests_.value(id);
-  if (!r || r->settled) return;  // a probe or a refusal wants no body
+  // A probe or a refusal wants no body; a probe may see one before its
+  // headers settle it (a redirect that is not followed).
+  if (!r || r->settled || r->kind == Request::Probe) return;
   if (!take(r, r->reply->readAll())) fail(id, reason::kTooLarge);
 }
 
