@@ -51,6 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   Settings second(paths);
   second.LoadSetting();
   second.applyOptions();
+  // (fuzz/regressions/settings/ holds limits that are no whole number of
+  // minutes, which once lost a second on every start.)
   if (contents(paths.settingsFile) != stored) std::abort();
 
   // A detail file taken as sound has list fonts and colours that can be used.
