@@ -23,6 +23,7 @@
 #include <QVBoxLayout>
 
 #include "common/texts.h"
+#include "common/widgets/itemviews.h"
 #include "common/widgets/messagebox.h"
 #include "zerel/windows/folderlist.h"
 #include "zerel/windows/frmstart.h"
@@ -55,36 +56,6 @@ QTreeView *makeList(QWidget *parent, const char *name, FolderListModel *model) {
   view->header()->setStretchLastSection(true);
   view->header()->setSectionsClickable(false);
   return view;
-}
-
-// Enter and Return act on a list's current row as a double click does.
-class EnterActivates : public QObject {
- public:
-  EnterActivates(QTreeView *view, std::function<void(const QModelIndex &)> act)
-      : QObject(view), view_(view), act_(std::move(act)) {
-    view->installEventFilter(this);
-  }
-
- protected:
-  bool eventFilter(QObject *watched, QEvent *event) override {
-    if (watched == view_ && event->type() == QEvent::KeyPress) {
-      const int key = static_cast<QKeyEvent *>(event)->key();
-      if ((key == Qt::Key_Return || key == Qt::Key_Enter) && view_->currentIndex().isValid()) {
-        act_(view_->currentIndex());
-        return true;
-      }
-    }
-    return QObject::eventFilter(watched, event);
-  }
-
- private:
-  QTreeView *view_;
-  std::function<void(const QModelIndex &)> act_;
-};
-
-void onActivate(QTreeView *view, const std::function<void(const QModelIndex &)> &act) {
-  QObject::connect(view, &QTreeView::doubleClicked, view, act);
-  new EnterActivates(view, act);
 }
 
 ui::Icon boxIcon(zerel::MessageIcon icon) {
@@ -214,8 +185,8 @@ frmmain::frmmain(const QString &settingsFile, const QString &documents, QWidget 
                      logic_.noteRoot());
   });
   connect(Command4, &QPushButton::clicked, this, [this] { logic_.currentToNoteRoot(); });
-  onActivate(lvdir, [this](const QModelIndex &index) { logic_.activateDir(index.data().toString()); });
-  onActivate(lvfile, [this](const QModelIndex &index) {
+  ui::onActivate(lvdir, [this](const QModelIndex &index) { logic_.activateDir(index.data().toString()); });
+  ui::onActivate(lvfile, [this](const QModelIndex &index) {
     openWizard(zerel::WizardKind::Edit, logic_.filePath(index.data().toString()));
   });
   // F5 reads the folder again, for files that other programs put there.

@@ -1,12 +1,12 @@
 #include "tandril/net/widgets/networkpanels.h"
 
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+#include "common/widgets/itemviews.h"
 #include "common/widgets/messagebox.h"
 #include "common/widgets/userbt.h"
 #include "tandril/data/workspace.h"
@@ -43,8 +43,7 @@ NetworkListPanel::NetworkListPanel(NetworkBrowser *browser, Workspace *workspace
   layout->addLayout(row);
 
   connect(net_cmdadd_, &QAbstractButton::clicked, this, &NetworkListPanel::addFromNetwork);
-  connect(net_list_, &QListWidget::itemDoubleClicked, this, &NetworkListPanel::addFromNetwork);
-  net_list_->installEventFilter(this);
+  ui::onActivate(net_list_, [this](const QModelIndex &) { addFromNetwork(); });
   connect(browser_, &NetworkBrowser::listPageShown, this, &NetworkListPanel::refresh);
   refresh();
 }
@@ -67,17 +66,6 @@ void NetworkListPanel::addFromNetwork() {
     workspace_->OpenWordBook();
   }
   Q_EMIT added();
-}
-
-bool NetworkListPanel::eventFilter(QObject *watched, QEvent *event) {
-  if (watched == net_list_ && event->type() == QEvent::KeyPress) {
-    const int key = static_cast<QKeyEvent *>(event)->key();
-    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && net_list_->currentItem()) {
-      addFromNetwork();
-      return true;
-    }
-  }
-  return QWidget::eventFilter(watched, event);
 }
 
 WebPanel::WebPanel(NetworkBrowser *browser, QWidget *parent)

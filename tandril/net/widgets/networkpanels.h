@@ -33,10 +33,6 @@ class NetworkListPanel : public QWidget {
   // A row was added and the open started.
   void added();
 
- protected:
-  // Enter on an entry of the list opens it, as a double-click does.
-  bool eventFilter(QObject *watched, QEvent *event) override;
-
  private:
   void refresh();
 

@@ -2,12 +2,12 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QStackedWidget>
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include "common/widgets/itemviews.h"
 #include "common/widgets/messagebox.h"
 #include "common/widgets/userbt.h"
 #include "tandril/shell/listmodels.h"
@@ -55,16 +55,13 @@ StartPanel::StartPanel(ShellLogic *logic, QWidget *parent) : QWidget(parent), lo
   setUpListView(lvdir_);
   lvdir_->setModel(dirModel_);
   lvdir_->setFixedWidth(170);
-  connect(lvdir_, &QTreeView::doubleClicked, this, [this](const QModelIndex &i) { logic_->enterFolder(i.row()); });
-  lvdir_->installEventFilter(this);
+  ui::onActivate(lvdir_, [this](const QModelIndex &i) { logic_->enterFolder(i.row()); });
 
   lvfile_ = new QTreeView(folderView);
   lvfile_->setObjectName(QStringLiteral("lvfile"));
   setUpListView(lvfile_);
   lvfile_->setModel(fileModel_);
-  connect(lvfile_, &QTreeView::doubleClicked, this,
-          [this](const QModelIndex &i) { logic_->openFromFolder(i.row()); });
-  lvfile_->installEventFilter(this);
+  ui::onActivate(lvfile_, [this](const QModelIndex &i) { logic_->openFromFolder(i.row()); });
   lists->addWidget(lvdir_);
   lists->addWidget(lvfile_, 1);
   fv->addLayout(lists, 1);
@@ -100,8 +97,7 @@ StartPanel::StartPanel(ShellLogic *logic, QWidget *parent) : QWidget(parent), lo
   // The date column takes the width of its text at the list's font, whatever
   // the detail file sets.
   lvrecent_->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-  connect(lvrecent_, &QTreeView::doubleClicked, this, [this](const QModelIndex &i) { logic_->openRecent(i.row()); });
-  lvrecent_->installEventFilter(this);
+  ui::onActivate(lvrecent_, [this](const QModelIndex &i) { logic_->openRecent(i.row()); });
   views->addWidget(lvrecent_);
   left->addWidget(views, 1);
   outer->addLayout(left, 1);
@@ -209,26 +205,6 @@ void StartPanel::askClearRecent() {
           [this](bool yes) {
             if (yes) logic_->clearRecent();
           });
-}
-
-bool StartPanel::eventFilter(QObject *watched, QEvent *event) {
-  if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
-  const auto *key = static_cast<QKeyEvent *>(event);
-  const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-  // Every list that acts on a double-click acts on Enter too.
-  const std::pair<QTreeView *, std::function<void(int)>> lists[] = {
-      {lvdir_, [this](int row) { logic_->enterFolder(row); }},
-      {lvfile_, [this](int row) { logic_->openFromFolder(row); }},
-      {lvrecent_, [this](int row) { logic_->openRecent(row); }},
-  };
-  for (const auto &[view, act] : lists) {
-    if (watched != view || !enter) continue;
-    const QModelIndex current = view->currentIndex();
-    if (current.isValid()) act(current.row());
-    if (current.isValid()) return true;
-    break;
-  }
-  return QWidget::eventFilter(watched, event);
 }
 
 }  // namespace shell

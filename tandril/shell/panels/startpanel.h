@@ -31,9 +31,6 @@ class StartPanel : public QWidget {
   void aboutWanted();
   void pageWanted(const QUrl &page);
 
- protected:
-  bool eventFilter(QObject *watched, QEvent *event) override;
-
  private:
   void makeModels();
   void changeFolder();
