@@ -246,16 +246,24 @@ bool readBytes(const QString &path, QByteArray *out, QString *error, qint64 cap)
   return true;
 }
 
-bool readText(const QString &path, Decoded *out, QString *error) {
-  QByteArray bytes;
-  if (!readBytes(path, &bytes, error)) return false;
+namespace {
+
+// The text of a file's bytes; false for bytes that are not text. UTF-16
+// holding U+0000 is no more text than other bytes with NULs, and could not
+// be written back as text either.
+bool decodeText(const QByteArray &bytes, Decoded *out, QString *error) {
   if (!looksLikeText(bytes)) return setError(error, reason::notText());
   Decoded decoded = decode(bytes);
-  // UTF-16 holding U+0000 is no more text than other bytes with NULs, and
-  // could not be written back as text either.
   if (decoded.text.contains(QChar(u'\0'))) return setError(error, reason::notText());
   *out = std::move(decoded);
   return true;
+}
+
+}  // namespace
+
+bool readText(const QString &path, Decoded *out, QString *error) {
+  QByteArray bytes;
+  return readBytes(path, &bytes, error) && decodeText(bytes, out, error);
 }
 
 ReadResult readLines(const QString &path) {
@@ -438,31 +446,23 @@ bool appendLines(const QString &path, const QStringList &lines, QString *error) 
   if (!info.exists() && !info.isSymLink()) return writeLines(path, lines, error);
 
   QByteArray old;
-  if (!readBytes(path, &old, error)) return false;
-  if (!looksLikeText(old)) return setError(error, reason::notText());
-  const Decoded decoded = decode(old);
-  if (decoded.text.contains(QChar(u'\0'))) return setError(error, reason::notText());
+  Decoded decoded;
+  if (!readBytes(path, &old, error) || !decodeText(old, &decoded, error)) return false;
   const bool needsBreak =
       !decoded.text.isEmpty() && !decoded.text.endsWith(u'\n') && !decoded.text.endsWith(u'\r');
   const QString tailText = (needsBreak ? QStringLiteral("\r\n") : QString()) + joinCrLf(lines);
 
+  // Where the new lines cannot simply follow the old bytes, the whole file is
+  // written anew, old lines first: code page 949 that cannot hold them (it
+  // becomes UTF-8), or UTF-16 cut in the middle of a unit (they would be out
+  // of step).
+  const bool utf16 = decoded.encoding == Encoding::Utf16Le || decoded.encoding == Encoding::Utf16Be;
   QByteArray tail;
-  if (decoded.encoding == Encoding::Cp949) {
-    if (!encodeCp949(tailText, &tail) || !readsBackAsCp949(old + tail)) {
-      // The new lines need UTF-8: rewrite the whole file in it, old lines first.
-      QStringList all = splitLines(decoded.text);
-      all += lines;
-      return writeLines(path, all, error);
-    }
-  } else if ((decoded.encoding == Encoding::Utf16Le || decoded.encoding == Encoding::Utf16Be) && old.size() % 2 != 0) {
-    // A UTF-16 file cut in the middle of a unit would take the new lines out
-    // of step: rewrite it whole, old lines first.
-    QStringList all = splitLines(decoded.text);
-    all += lines;
-    return writeLines(path, all, error);
-  } else {
-    tail = encodeIn(tailText, decoded.encoding);
-  }
+  const bool appendable = decoded.encoding == Encoding::Cp949
+                              ? encodeCp949(tailText, &tail) && readsBackAsCp949(old + tail)
+                              : !(utf16 && old.size() % 2 != 0);
+  if (!appendable) return writeLines(path, splitLines(decoded.text) + lines, error);
+  if (decoded.encoding != Encoding::Cp949) tail = encodeIn(tailText, decoded.encoding);
   QFile file(path);
   errno = 0;
   if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))

@@ -194,9 +194,9 @@ bool Settings::applyOptions(QString *error) {
   // nearest second: minutes shown as 133.7 (8022 s) are 8021.999… s in
   // floating point, and cutting them off would lose a second every start.
   const double seconds = std::round(vbVal(panel.txttlimit) * 60.0);
-  if (seconds <= 0 || seconds > 20000) {
-    panel.txttlimit = QStringLiteral("30");
-    v.ValueTimeLimit = QStringLiteral("1800");
+  if (!OptionValues::timeLimitInRange(seconds)) {
+    panel.txttlimit = QString::number(OptionValues::kFirstTimeLimit / 60);
+    v.ValueTimeLimit = QString::number(OptionValues::kFirstTimeLimit);
   } else {
     v.ValueTimeLimit = QString::number(static_cast<qint64>(seconds));
   }
