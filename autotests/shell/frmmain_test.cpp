@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QHelpEvent>
 #include <QComboBox>
 #include <QDropEvent>
 #include <QFile>
@@ -308,6 +309,9 @@ TEST_F(frmmainTest, NoSpeechEngineIsToldInThePronunciationTooltip) {
     w->setSpeechCheck([available] { return available; });
     auto *box = find<QCheckBox>("chkall(4)");
     settle();
+    // The engine is asked when the tooltip is wanted, as a hovering pointer asks.
+    QHelpEvent hover(QEvent::ToolTip, QPoint(2, 2), box->mapToGlobal(QPoint(2, 2)));
+    QCoreApplication::sendEvent(box, &hover);
     EXPECT_EQ(box->text(), "발음 들려주기");
     EXPECT_EQ(box->toolTip().contains("음성 엔진"), !available) << box->toolTip().toStdString();
   }

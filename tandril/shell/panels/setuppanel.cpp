@@ -10,7 +10,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "common/widgets/messagebox.h"
@@ -130,9 +129,9 @@ SetupPanel::SetupPanel(ShellLogic *logic, NoticeQueue *notices, QWidget *parent)
   grid->addLayout(fonts, 4, 0, 1, 2);
   left->addWidget(common);
   outer->addLayout(left, 1);
-  // Asked once the panel is there, so that the start does not wait for the
-  // speech engine.
-  QTimer::singleShot(0, this, &SetupPanel::checkSpeech);
+  // The speech engine is asked only when the box's tooltip is wanted, so
+  // that neither the start nor the panel waits for it (flite takes ~11 ms).
+  chkall_[4]->installEventFilter(this);
 
   auto *right = new QVBoxLayout;
   right->setSpacing(8);
@@ -295,7 +294,9 @@ void SetupPanel::checkSpeech() {
 }
 
 bool SetupPanel::eventFilter(QObject *watched, QEvent *event) {
-  if (watched == cbofont_ && event->type() == QEvent::FocusIn && cbofont_->count() <= 1) {
+  if (watched == chkall_[4] && event->type() == QEvent::ToolTip) {
+    checkSpeech();  // the tooltip then shows what it found
+  } else if (watched == cbofont_ && event->type() == QEvent::FocusIn && cbofont_->count() <= 1) {
     // The screen fonts are listed the first time the box is used.
     const QSignalBlocker block(cbofont_);
     const QString current = cbofont_->currentText();
