@@ -8,11 +8,12 @@
 #include <QNetworkRequest>
 #include <QPointer>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTimer>
 
 #include <memory>
+
+#include "common/textfile.h"
 
 namespace net {
 
@@ -66,7 +67,7 @@ struct HttpClient::Request {
   bool settled = false;  // decided at the headers: a probe's answer or a refusal
   QString refusal;
   bool drain = false;    // a short error answer, let finish rather than aborted
-  std::unique_ptr<QSaveFile> file;
+  std::unique_ptr<textfile::AtomicFile> file;  // a download, placed whole or not at all
   FetchDone textDone;
   std::function<void(qint64)> probeDone;
   std::function<void(const QString &)> downloadDone;
@@ -212,8 +213,9 @@ HttpClient::RequestId HttpClient::start(const QString &address, Request *request
   const QUrl url = webUrl(address);
   if (request->kind == Request::Download && url.isValid()) {
     QDir().mkpath(cacheFolder_);
-    request->file = std::make_unique<QSaveFile>(cacheFolder_ + QLatin1Char('/') + cacheFileName(url));
-    if (!request->file->open(QIODevice::WriteOnly)) request->file.reset();
+    request->file = std::make_unique<textfile::AtomicFile>(cacheFolder_ + QLatin1Char('/') + cacheFileName(url),
+                                                           textfile::AtomicFile::Durability::Unsynced);
+    if (!request->file->open()) request->file.reset();
   }
   if (!url.isValid() || (request->kind == Request::Download && !request->file)) {
     QTimer::singleShot(0, this, [this, id] { fail(id, reason::kNotWebAddress); });
@@ -272,7 +274,7 @@ bool HttpClient::take(Request *r, const QByteArray &chunk) {
     r->body += chunk;
     return true;
   }
-  return r->file->write(chunk) == chunk.size();
+  return r->file->write(chunk);
 }
 
 void HttpClient::onBody(RequestId id) {
@@ -336,7 +338,7 @@ void HttpClient::finish(RequestId id) {
       break;
     }
     case Request::Download: {
-      const QString path = r->file->fileName();
+      const QString path = r->file->path();
       const bool saved = r->file->commit();
       auto done = std::move(r->downloadDone);
       r.reset();
@@ -349,7 +351,7 @@ void HttpClient::finish(RequestId id) {
 void HttpClient::fail(RequestId id, QString why) {
   std::unique_ptr<Request> r(requests_.take(id));
   if (!r) return;
-  if (r->file) r->file->cancelWriting();
+  if (r->file) r->file->cancel();
   auto textDone = std::move(r->textDone);
   auto probeDone = std::move(r->probeDone);
   auto downloadDone = std::move(r->downloadDone);
