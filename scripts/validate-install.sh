@@ -10,6 +10,10 @@ cmake --install "$build" --prefix "$stage/usr" >/dev/null
 for program in tandril zerel kimo dovan; do
   test -x "$stage/usr/bin/$program" || { echo "missing $program in the install"; exit 1; }
 done
+# The plugins tandril loads on first use, where it looks for them.
+for plugin in tandril_media tandril_webengine; do
+  test -f "$stage/usr/lib/tandril/lib$plugin.so" || { echo "missing the plugin lib$plugin.so in the install"; exit 1; }
+done
 for f in "$stage"/usr/share/applications/*.desktop; do desktop-file-validate "$f"; done
 appstreamcli validate --no-net "$stage"/usr/share/metainfo/*.metainfo.xml
 xmllint --noout "$stage"/usr/share/mime/packages/*.xml 2>/dev/null || true

@@ -26,6 +26,7 @@ import argparse
 import datetime
 import json
 import os
+import re
 import shutil
 import signal
 import select
@@ -516,6 +517,13 @@ def run_tandril(run):
 
     tandril = start_tandril(run, book)
     tandril.widget(TANDRIL, "lvflist", where=lambda w: [r["cells"] for r in w.get("rows", ())] == [[book, "3개"]])
+    # What a start leaves for later: the browser engine, the media player, the voices and a GL driver.
+    with open(f"/proc/{tandril.process.pid}/maps") as maps:
+        loaded = {line.split()[-1].rsplit("/", 1)[-1] for line in maps if "/" in line}
+    early = sorted(name for name in loaded
+                   if re.match(r"libQt6(WebEngine|Multimedia|TextToSpeech)|libtandril_|libGLX_|.*_dri\.so", name))
+    if early:
+        raise Failure(f"tandril loaded at start what it needs only later: {early}")
     tandril.click(TANDRIL, "userbt1(0)")  # "주관식테스트"
     tandril.gone(TANDRIL)  # the main window gives way to the test
 

@@ -3,7 +3,6 @@
 
 #include <QDir>
 #include <QLabel>
-#include <QMediaPlayer>
 #include <QTemporaryDir>
 
 #include "autotests/media/mediafixtures.h"
@@ -11,6 +10,7 @@
 #include "autotests/net/waituntil.h"
 #include "autotests/support/testsupport.h"
 #include "tandril/data/settings.h"
+#include "tandril/media/engine/mediaentry.h"
 #include "tandril/media/studymedia.h"
 #include "tandril/net/httpclient.h"
 #include "tandril/web/webview.h"
@@ -70,19 +70,20 @@ TEST_F(MediaSessionTest, ASoundPlaysAndThePageStaysHidden) {
   session.getMultimedia("apple", folder());
   ASSERT_TRUE(visible(pane()->wmv()));
   EXPECT_FALSE(visible(pane()->wb()));
+  ASSERT_NE(pane()->player(), nullptr);  // a real player, from the plugin
   EXPECT_EQ(pane()->player()->source(), QUrl::fromLocalFile(folder() + "apple.mp3"));
 
   bool played = false;
-  QObject::connect(pane()->player(), &QMediaPlayer::playbackStateChanged,
-                   [&](QMediaPlayer::PlaybackState s) { played = played || s == QMediaPlayer::PlayingState; });
+  QObject context;
+  pane()->player()->onChanged(&context, [&](bool playing, bool) { played = played || playing; });
   session.getMultimedia("pear", folder());
   EXPECT_EQ(pane()->player()->source(), QUrl::fromLocalFile(folder() + "pear.wav"));
-  EXPECT_TRUE(waitUntil([&] { return played || pane()->player()->playbackState() == QMediaPlayer::PlayingState; }));
+  EXPECT_TRUE(waitUntil([&] { return played || pane()->player()->playing(); }));
 
   // The next entry without media stops and hides the player.
   session.getMultimedia("plum", folder());
   EXPECT_FALSE(visible(pane()->wmv()));
-  EXPECT_EQ(pane()->player()->playbackState(), QMediaPlayer::StoppedState);
+  EXPECT_FALSE(pane()->player()->playing());
   EXPECT_TRUE(pane()->player()->source().isEmpty());
 }
 

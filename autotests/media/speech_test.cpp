@@ -1,7 +1,7 @@
 // The texts spoken and the queue that keeps one text from cutting off another.
 #include <gtest/gtest.h>
 
-#include "tandril/media/qtspeechengine.h"
+#include "tandril/media/desktopmedia.h"
 #include "tandril/media/speechqueue.h"
 
 using media::SpeechEngine;

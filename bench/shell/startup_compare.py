@@ -246,7 +246,8 @@ def main():
             shown, idle, peak = med[name]
             print(f"  {name:10} window {shown * 1000:6.0f} ms   idle {idle * 1000:6.0f} ms   peak {peak / 1024:6.1f} MiB")
         t = med["tandril"]
-        for name, _, _ in peers:
+        others = [name for name, _, _ in peers] + (["bare Qt"] if "bare Qt" in med else [])
+        for name in others:
             k = med[name]
             print(f"  tandril / {name:10} window {t[0] / k[0]:4.2f}x   idle {t[1] / k[1]:4.2f}x   "
                   f"peak {t[2] / k[2]:4.2f}x")

@@ -6,7 +6,7 @@
 
 #include "tandril/app/internetwiring.h"
 #include "tandril/data/settings.h"
-#include "tandril/media/qtspeechengine.h"
+#include "tandril/media/desktopmedia.h"
 #include "tandril/media/studymedia.h"
 #include "tandril/shell/frmabout.h"
 #include "tandril/shell/frmmain.h"

@@ -1,17 +1,16 @@
 #include "tandril/media/mediapane.h"
 
-#include <QAudioOutput>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QLabel>
-#include <QMediaPlayer>
 #include <QResizeEvent>
 #include <QStackedLayout>
-#include <QVideoWidget>
 
 #include "common/textfile.h"
 #include "common/wordbook.h"
+#include "tandril/media/desktopmedia.h"
+#include "tandril/media/engine/mediaentry.h"
 #include "tandril/web/webview.h"
 
 namespace media {
@@ -56,9 +55,8 @@ void MediaPane::reset() {
   imgbox_->setPixmap(imgblank_);
   imgbox_->resize(imgblank_.size());
   centreImgbox();
-  if (player_) {
-    player_->stop();
-    player_->setSource(QUrl());  // releases the file
+  if (wmv_) {
+    if (player_) player_->play(QUrl());  // stops and releases the file
     wmv_->hide();
   }
   if (wb_) {
@@ -90,8 +88,7 @@ void MediaPane::showResult(const MediaResult &result) {
     wmv_->setGeometry(rect());
     wmv_->show();
     wmv_->raise();
-    player_->setSource(urlOf(result.address));
-    player_->play();
+    if (player_) player_->play(urlOf(result.address));
   }
 }
 
@@ -121,13 +118,11 @@ void MediaPane::ensureWebView() {
 }
 
 void MediaPane::ensurePlayer() {
-  if (player_) return;
+  if (wmv_) return;
   wmv_ = new QWidget(this);
   wmv_->setObjectName(QStringLiteral("wmv"));
   wmvStack_ = new QStackedLayout(wmv_);
   wmvStack_->setContentsMargins(0, 0, 0, 0);
-  video_ = new QVideoWidget(wmv_);
-  video_->setObjectName(QStringLiteral("wmvvideo"));
   sound_ = new QLabel(wmv_);
   sound_->setObjectName(QStringLiteral("wmvsound"));
   sound_->setAlignment(Qt::AlignCenter);
@@ -136,13 +131,14 @@ void MediaPane::ensurePlayer() {
   font.setPointSize(font.pointSize() * 2);
   sound_->setFont(font);
   wmvStack_->addWidget(sound_);
-  wmvStack_->addWidget(video_);
-  player_ = new QMediaPlayer(this);
-  audio_ = new QAudioOutput(this);
-  player_->setAudioOutput(audio_);
-  player_->setVideoOutput(video_);
-  connect(player_, &QMediaPlayer::hasVideoChanged, this,
-          [this](bool video) { wmvStack_->setCurrentWidget(video ? static_cast<QWidget *>(video_) : sound_); });
+  // Without the media plugin the name of the sound is shown and nothing plays.
+  if (QWidget *video = createPlayerView(wmv_)) {
+    video_ = video;
+    video_->setObjectName(QStringLiteral("wmvvideo"));
+    wmvStack_->addWidget(video_);
+    player_ = qobject_cast<PlayerControls *>(video_);
+    player_->onChanged(this, [this](bool, bool hasVideo) { wmvStack_->setCurrentWidget(hasVideo ? video_ : sound_); });
+  }
   wmv_->hide();
 }
 

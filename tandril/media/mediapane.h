@@ -11,17 +11,16 @@
 
 #include "tandril/media/medialookup.h"
 
-class QAudioOutput;
 class QLabel;
-class QMediaPlayer;
 class QStackedLayout;
-class QVideoWidget;
 
 namespace web {
 class WebView;
 }
 
 namespace media {
+
+class PlayerControls;
 
 class MediaPane : public QWidget {
   Q_OBJECT
@@ -42,7 +41,9 @@ class MediaPane : public QWidget {
   QLabel *imgbox() const { return imgbox_; }
   web::WebView *wb() const { return wb_; }  // null until the first page
   QWidget *wmv() const { return wmv_; }       // null until the first sound or video
-  QMediaPlayer *player() const { return player_; }
+  // The player in wmv, null until the first sound or video or without the
+  // media plugin.
+  PlayerControls *player() const { return player_; }
 
  Q_SIGNALS:
   // A page shown in wb has finished loading.
@@ -62,10 +63,9 @@ class MediaPane : public QWidget {
   web::WebView *wb_ = nullptr;
   QWidget *wmv_ = nullptr;
   QStackedLayout *wmvStack_ = nullptr;
-  QVideoWidget *video_ = nullptr;
+  QWidget *video_ = nullptr;
   QLabel *sound_ = nullptr;
-  QMediaPlayer *player_ = nullptr;
-  QAudioOutput *audio_ = nullptr;
+  PlayerControls *player_ = nullptr;
 };
 
 }  // namespace media

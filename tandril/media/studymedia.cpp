@@ -2,7 +2,7 @@
 
 #include "common/wordbook.h"
 #include "tandril/data/settings.h"
-#include "tandril/media/qtspeechengine.h"
+#include "tandril/media/desktopmedia.h"
 
 namespace media {
 
