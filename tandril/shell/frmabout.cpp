@@ -6,6 +6,7 @@
 
 #include "common/widgets/userbt.h"
 #include "tandril/shell/artwork.h"
+#include "tandril/shell/panels/panelkit.h"
 
 const QString frmabout::kVersion = QStringLiteral("5.1 (51100)");
 
@@ -27,7 +28,7 @@ frmabout::frmabout(QWidget *parent) : QWidget(parent, Qt::Window) {
 
   auto *texts = new QVBoxLayout;
   texts->setSpacing(4);
-  auto *name = new QLabel(QStringLiteral("오르반 탄드릴5"), this);
+  auto *name = new QLabel(shell::kit::kProgramName, this);
   name->setObjectName(QStringLiteral("labname"));
   QFont big = name->font();
   big.setPointSizeF(17);

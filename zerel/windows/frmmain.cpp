@@ -151,17 +151,17 @@ frmmain::frmmain(const QString &settingsFile, const QString &documents, QWidget 
   // Status bar: Caps Lock, Num Lock, Insert, date, time, message.
   sbar = named(new QStatusBar(this), "sbar");
   setStatusBar(sbar);
-  const char *panelNames[6] = {"sbarCaps", "sbarNum", "sbarIns", "sbarDate", "sbarTime", "sbarMessage"};
-  for (int i = 0; i < 6; ++i) {
+  const char *panelNames[PanelCount] = {"sbarCaps", "sbarNum", "sbarIns", "sbarDate", "sbarTime", "sbarMessage"};
+  for (int i = 0; i < PanelCount; ++i) {
     panels_[i] = named(new QLabel(sbar), panelNames[i]);
     panels_[i]->setFrameShape(QFrame::StyledPanel);
     panels_[i]->setFrameShadow(QFrame::Sunken);
     panels_[i]->setContentsMargins(4, 0, 4, 0);
-    sbar->addWidget(panels_[i], i == 5 ? 1 : 0);
+    sbar->addWidget(panels_[i], i == MessagePanel ? 1 : 0);  // the message takes the rest
   }
-  const QString widest[5] = {QStringLiteral("CAPS"), QStringLiteral("NUM"), QStringLiteral("INS"),
-                             QStringLiteral("2088. 12. 31."), QStringLiteral("오후 12:59")};
-  for (int i = 0; i < 5; ++i)
+  const QString widest[MessagePanel] = {QStringLiteral("CAPS"), QStringLiteral("NUM"), QStringLiteral("INS"),
+                                        QStringLiteral("2088. 12. 31."), QStringLiteral("오후 12:59")};
+  for (int i = 0; i < MessagePanel; ++i)
     panels_[i]->setMinimumWidth(panels_[i]->fontMetrics().horizontalAdvance(widest[i]) + 16);
   clock_ = new QTimer(this);
   clock_->setInterval(1000);
@@ -248,7 +248,7 @@ void frmmain::render() {
   fileModel_->setNames(logic_.fileRows());
 }
 
-void frmmain::setStatus(const QString &text) { panels_[5]->setText(text); }
+void frmmain::setStatus(const QString &text) { panels_[MessagePanel]->setText(text); }
 
 void frmmain::updatePanels() {
   const LockKeys keys = queryLockKeys();
@@ -256,12 +256,12 @@ void frmmain::updatePanels() {
     panel->setText(on ? name : QString());
     panel->setEnabled(on.value_or(false));
   };
-  showKey(panels_[0], keys.caps, QStringLiteral("CAPS"));
-  showKey(panels_[1], keys.num, QStringLiteral("NUM"));
-  panels_[2]->clear();  // the insert state is not told by the platform
+  showKey(panels_[CapsPanel], keys.caps, QStringLiteral("CAPS"));
+  showKey(panels_[NumPanel], keys.num, QStringLiteral("NUM"));
+  panels_[InsertPanel]->clear();  // the insert state is not told by the platform
   const QLocale locale = QLocale::system();
-  panels_[3]->setText(shortDate(QDate::currentDate(), locale));
-  panels_[4]->setText(locale.toString(QTime::currentTime(), QLocale::ShortFormat));
+  panels_[DatePanel]->setText(shortDate(QDate::currentDate(), locale));
+  panels_[TimePanel]->setText(locale.toString(QTime::currentTime(), QLocale::ShortFormat));
 }
 
 bool frmmain::eventFilter(QObject *watched, QEvent *event) {

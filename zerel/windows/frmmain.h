@@ -53,6 +53,8 @@ class frmmain : public QMainWindow {
   QTreeView *lvdir = nullptr, *lvfile = nullptr;
   FolderListModel *dirModel_ = nullptr, *fileModel_ = nullptr;
   QStatusBar *sbar = nullptr;
-  QLabel *panels_[6] = {};
+  // The status bar's panels, left to right.
+  enum StatusPanel { CapsPanel, NumPanel, InsertPanel, DatePanel, TimePanel, MessagePanel, PanelCount };
+  QLabel *panels_[PanelCount] = {};
   QTimer *clock_ = nullptr;
 };
