@@ -583,7 +583,7 @@ TEST_F(frmmainTest, TimeLimitOfZeroStartsWithThirtyMinutes) {
   click("userbt1(0)");
   ASSERT_EQ(contexts.size(), 1);
   EXPECT_EQ(limit->text(), "30");
-  EXPECT_EQ(contexts[0].second.settings->values.ValueTimeLimit, "1800");
+  EXPECT_EQ(contexts[0].second.settings->values.ValueTimeLimit, 1800);
   EXPECT_EQ(ini::readKey(settingsFolder(docs) + "/qlpsetting.ini", "Test Common Setting", "ValueTimeLimit"), "1800");
 }
 
