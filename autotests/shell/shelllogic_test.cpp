@@ -164,6 +164,7 @@ TEST_F(ShellLogicTest, CommandTailWithBlanksOpensOneRowAndShowsTheSetupPanel) {
   ASSERT_EQ(l.workspace().rows().size(), 1);
   EXPECT_EQ(l.workspace().rows()[0].source, book);
   EXPECT_EQ(l.workspace().rows()[0].displayText, book);
+  EXPECT_EQ(l.workspace().rows()[0].countText, "3개");
   EXPECT_EQ(l.workspace().table().count(), 3);
   EXPECT_EQ(l.panel(), ShellLogic::SetupPanel);
   EXPECT_EQ(l.lablabel(), "오르반 탄드릴 테스트 준비");
@@ -191,6 +192,7 @@ TEST_F(ShellLogicTest, RemovingCheckedRowsLeavesTheUncheckedOneAndAnEmptyTable) 
   l.removeChecked();
   ASSERT_EQ(l.workspace().rows().size(), 1);
   EXPECT_EQ(l.workspace().rows()[0].source, dir.filePath("a.txt"));
+  EXPECT_FALSE(l.workspace().rows()[0].checked);
   EXPECT_EQ(l.workspace().table().count(), 0);
   EXPECT_EQ(l.workspace().lbcount(), "총 0개의 항목");
 }
