@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     std::abort();
   first.applyOptions();
   // What the options panel stores is within what it can hold.
-  const int limit = first.values.timeLimitSeconds();
+  const int limit = first.values.ValueTimeLimit;
   if (limit <= 0 || limit > 20000) std::abort();
   // A stored settings file reads and stores again unchanged.
   const QByteArray stored = contents(paths.settingsFile);

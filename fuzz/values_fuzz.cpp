@@ -47,12 +47,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   // A detail font size is refused (0) or one a font can take.
   const double fontSize = detailFontSize(text);
   if (fontSize != 0 && !(fontSize >= 1 && fontSize <= 2048)) std::abort();
-
-  OptionValues values;
-  values.ValueTimeLimit = values.Buttons = values.FontSize = text;
-  values.timeLimitSeconds();
-  values.buttons();
-  values.fontSize();
-  OptionValues::on(text);
   return 0;
 }

@@ -145,8 +145,8 @@ TEST_F(CardRunTest, SpeechReadsTheMeaningWithPauses) {
 }
 
 TEST_F(CardRunTest, ReverseAndShuffle) {
-  options.Reverse = QStringLiteral("1");
-  options.Randomize = QStringLiteral("1");
+  options.Reverse = true;
+  options.Randomize = true;
   table = tableOf(4);
   // r = 0.99 for every row: each row in turn is exchanged with the last one.
   run.open(table, options, [] { return 0.99; });

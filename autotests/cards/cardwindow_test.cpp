@@ -51,7 +51,7 @@ struct CardWindowTest : ::testing::Test, StudyFixture {
 // wherever the focus is; the number field keeps its own arrows and Home/End.
 TEST_F(CardWindowTest, TheKeyboardPagesTheCards) {
   openNumbered(12);
-  settings.values.Randomize = QStringLiteral("0");
+  settings.values.Randomize = false;
   QPointer<frmcard> w = open();
   w->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(w));
@@ -89,7 +89,7 @@ TEST_F(CardWindowTest, TheKeyboardPagesTheCards) {
 
 TEST_F(CardWindowTest, PagingJumpingAndClosing) {
   openNumbered(12);
-  settings.values.Randomize = QStringLiteral("0");
+  settings.values.Randomize = false;
   QPointer<frmcard> w = open();
   EXPECT_EQ(w->windowTitle(), frmcard::kTitle);
   auto *labcard = child<QLabel>(w, "labcard");
@@ -123,7 +123,7 @@ TEST_F(CardWindowTest, PagingJumpingAndClosing) {
 
 TEST_F(CardWindowTest, SlideShowLocksTheFieldsAndEndsWithAMessage) {
   openNumbered(1);
-  settings.values.Randomize = QStringLiteral("0");
+  settings.values.Randomize = false;
   frmcard *w = open();
   auto *cmdsetslide = child<QPushButton>(w, "cmdsetslide");
   auto *txtslide = child<QLineEdit>(w, "txtslide");
@@ -181,9 +181,9 @@ TEST_F(CardWindowTest, AnIntervalOutOfRangeAsTheFirstActionStandsStill) {
 
 TEST_F(CardWindowTest, MediaPaneSpeechAndReverse) {
   openNumbered(2);
-  settings.values.Reverse = QStringLiteral("1");
-  settings.values.Randomize = QStringLiteral("0");
-  settings.values.UseMultimedia = QStringLiteral("1");
+  settings.values.Reverse = true;
+  settings.values.Randomize = false;
+  settings.values.UseMultimedia = true;
   settings.values.pronunciation = true;
   QStringList log;
   StudyContext c = context();
@@ -214,7 +214,7 @@ TEST_F(CardWindowTest, MediaPaneSpeechAndReverse) {
 
 TEST_F(CardWindowTest, WithoutMultimediaTheCardTakesTheWholeArea) {
   openNumbered(2);
-  settings.values.UseMultimedia = QStringLiteral("0");
+  settings.values.UseMultimedia = false;
   frmcard *w = open();
   EXPECT_FALSE(child<QWidget>(w, "pic_left")->isVisible());
   EXPECT_FALSE(child<QWidget>(w, "lne")->isVisible());

@@ -50,8 +50,8 @@ TEST_F(SettingsTest, FirstRunWritesEveryKeyInOrderAndReadsItBack) {
   EXPECT_EQ(again.panel.txttlimit, QStringLiteral("30"));
   EXPECT_EQ(again.panel.cboobjective, 2);  // the third item, "4"
   EXPECT_EQ(again.panel.cbofont, QStringLiteral("Arial"));
-  EXPECT_EQ(again.values.timeLimitSeconds(), 1800);
-  EXPECT_EQ(again.values.buttons(), 4);
+  EXPECT_EQ(again.values.ValueTimeLimit, 1800);
+  EXPECT_EQ(again.values.Buttons, 4);
 }
 
 TEST_F(SettingsTest, TimeLimitIsCheckedOnApply) {
@@ -81,6 +81,37 @@ TEST_F(SettingsTest, TimeLimitIsCheckedOnApply) {
   }
 }
 
+TEST_F(SettingsTest, FontSizeIsCheckedOnApplyAndTheBoxKeepsItsText) {
+  settings.SetFirstSetting();
+  const struct {
+    const char *typed, *stored;
+  } cases[] = {{"20", "20"}, {"72", "72"}, {"20.7", "20"}, {"abc", "12"}, {"", "12"}, {"0", "12"}, {"99999999", "12"}};
+  for (const auto &c : cases) {
+    settings.panel.txtsize = QString::fromLatin1(c.typed);
+    settings.applyOptions();
+    EXPECT_EQ(settings.panel.txtsize, QString::fromLatin1(c.typed)) << c.typed;
+    EXPECT_EQ(QString::number(settings.values.FontSize), QString::fromLatin1(c.stored)) << c.typed;
+    EXPECT_EQ(ini::readKey(paths.settingsFile, "Test Common Setting", "FontSize"), QString::fromLatin1(c.stored))
+        << c.typed;
+  }
+}
+
+TEST_F(SettingsTest, SwitchesReadAnyNumberButZeroAsOnAndAreWrittenAsOneOrZero) {
+  settings.SetFirstSetting();
+  const struct {
+    const char *stored;
+    bool on;
+  } cases[] = {{"1", true}, {"0", false}, {"-1", true}, {"2", true}, {" 1 ", true}, {"abc", false}};
+  for (const auto &c : cases) {
+    ini::writeKey(paths.settingsFile, "Synonym Test", "UseUnlimit", QString::fromLatin1(c.stored));
+    Settings s(paths);
+    s.LoadSetting();
+    EXPECT_EQ(s.values.UseUnlimit, c.on) << c.stored;
+    s.saveSettings();
+    EXPECT_EQ(ini::readKey(paths.settingsFile, "Synonym Test", "UseUnlimit"), c.on ? "1" : "0") << c.stored;
+  }
+}
+
 TEST_F(SettingsTest, LoadSettingKeepsPanelStateForMissingValues) {
   writeBytes(paths.settingsFile, "[Test Common Setting]\r\nReverse=1\r\nFontName=\r\n");
   settings.panel.chkall[2] = true;
@@ -90,7 +121,7 @@ TEST_F(SettingsTest, LoadSettingKeepsPanelStateForMissingValues) {
   EXPECT_TRUE(settings.panel.chkall[2]);      // Randomize missing: unchanged
   EXPECT_EQ(settings.panel.cboobjective, 3);  // Buttons missing: unchanged
   EXPECT_EQ(settings.values.FontName, QStringLiteral("Arial"));
-  EXPECT_EQ(settings.values.FontSize, QStringLiteral("12"));
+  EXPECT_EQ(settings.values.FontSize, 12);
   EXPECT_FALSE(settings.panel.chksubject1Enabled);
 }
 
@@ -123,9 +154,9 @@ TEST_F(SettingsTest, ValuesThePanelCannotHoldReadAsTheirFirstRunValues) {
     Settings s(paths);
     s.LoadSetting();
     const std::string what = std::string(c.key) + "=" + c.stored;
-    EXPECT_EQ(s.values.timeLimitSeconds(), c.seconds) << what;
-    EXPECT_EQ(s.values.buttons(), c.buttons) << what;
-    EXPECT_EQ(s.values.fontSize(), c.points) << what;
+    EXPECT_EQ(s.values.ValueTimeLimit, c.seconds) << what;
+    EXPECT_EQ(s.values.Buttons, c.buttons) << what;
+    EXPECT_EQ(s.values.FontSize, c.points) << what;
     EXPECT_EQ(s.panel.txttlimit, QString::fromLatin1(c.txttlimit)) << what;
     EXPECT_EQ(s.panel.cboobjective, c.cboobjective) << what;
     EXPECT_EQ(s.panel.txtsize, QString::number(c.points)) << what;
@@ -169,7 +200,7 @@ TEST(SettingsOnADisk, AFailedSaveKeepsTheOldFilesIsReportedOnceAndTheValuesHold)
     EXPECT_EQ(readBytes(paths.settingsFile), settingsBefore) << fault;
     EXPECT_EQ(readBytes(paths.dicurlFile), dicurlBefore) << fault;
     EXPECT_EQ(readBytes(paths.detailFile), detailBefore) << fault;
-    EXPECT_EQ(settings.values.Reverse, settings.panel.chkall[0] ? "1" : "0") << fault;
+    EXPECT_EQ(settings.values.Reverse, settings.panel.chkall[0]) << fault;
     if (full) {
       disk.unfill();
       // A save that works again is quiet, and a later failure is told anew.
@@ -226,8 +257,8 @@ TEST(SettingsUnwritable, ValuesHoldForTheRun) {
   settings.LoadSetting();
   settings.SetFirstSetting();
   EXPECT_FALSE(settings.settingsFileExists());
-  EXPECT_EQ(settings.values.ValueTimeLimit, QStringLiteral("1800"));
-  EXPECT_EQ(settings.values.Buttons, QStringLiteral("4"));
+  EXPECT_EQ(settings.values.ValueTimeLimit, 1800);
+  EXPECT_EQ(settings.values.Buttons, 4);
   EXPECT_TRUE(settings.loadOrCreateDetail());
   EXPECT_EQ(settings.detail.SmileSize, QStringLiteral("72"));
 }

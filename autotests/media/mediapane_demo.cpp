@@ -14,7 +14,7 @@ int main(int argc, char **argv) {
   const QString folder = QString::fromLocal8Bit(argv[1]);
   const QString word = QString::fromLocal8Bit(argv[2]);
   Settings settings(SettingsPaths::inDocuments(folder));
-  settings.values.UseMultimedia = QStringLiteral("1");
+  settings.values.UseMultimedia = true;
   auto session = media::makeStudyMediaFactory(&settings, nullptr)(nullptr);
 
   QWidget window;

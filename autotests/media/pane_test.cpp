@@ -22,7 +22,7 @@ namespace {
 class MediaSessionTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    settings.values.UseMultimedia = "1";
+    settings.values.UseMultimedia = true;
     session.pane()->resize(200, 100);
   }
   QString folder() const { return dir.path() + u'/'; }
@@ -40,7 +40,7 @@ class MediaSessionTest : public ::testing::Test {
 };
 
 TEST_F(MediaSessionTest, OffMeansNoLookupAndNoTraffic) {
-  settings.values.UseMultimedia = "0";
+  settings.values.UseMultimedia = false;
   put("apple.gif", fixtures::redGif());
   session.getMultimedia("apple", folder());
   EXPECT_EQ(shownPicture().size(), QSize(1, 1));

@@ -31,8 +31,8 @@ int main(int argc, char **argv) {
   f.workspace.table().marks[2] = MarkRight;
   f.workspace.table().marks[5] = MarkRight;
   f.workspace.table().marks[3] = MarkWrong;
-  f.settings.values.Randomize = QStringLiteral("0");
-  f.settings.values.UseMultimedia = what == QLatin1String("cards-media") ? QStringLiteral("1") : QStringLiteral("0");
+  f.settings.values.Randomize = false;
+  f.settings.values.UseMultimedia = what == QLatin1String("cards-media");
   QPointer<QWidget> clip;
   f.openWindow = [&](StudyKind kind) -> QWidget * {
     if (kind != StudyKind::ClipNote) return nullptr;

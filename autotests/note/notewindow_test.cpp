@@ -197,7 +197,7 @@ TEST_F(NoteWindowTest, FontsAndColoursFromTheDetailValues) {
   settings.detail.WordFontsize = QStringLiteral("17");
   settings.detail.MeaningFontsize = QStringLiteral("11");
   settings.detail.MeaningForecolor = QStringLiteral("&H00102030&");
-  settings.values.Reverse = QStringLiteral("1");
+  settings.values.Reverse = true;
   frmnote *w = open();
   EXPECT_EQ(word(w, 0)->font().family(), QStringLiteral("DejaVu Serif"));
   EXPECT_EQ(word(w, 0)->font().pointSize(), 17);

@@ -23,12 +23,12 @@ int main(int argc, char **argv) {
   QTemporaryDir docs;
   Settings settings(SettingsPaths::inDocuments(docs.path()));
   QDir().mkpath(settings.paths().folder);
-  settings.values.Randomize = "1";
+  settings.values.Randomize = true;
   settings.values.FontName = "Arial";
-  settings.values.FontSize = "12";
-  settings.values.Buttons = "8";
-  settings.values.Feedback = args.contains("nofeedback") ? "0" : "1";
-  settings.values.UseMultimedia = args.contains("media") ? "1" : "0";
+  settings.values.FontSize = 12;
+  settings.values.Buttons = 8;
+  settings.values.Feedback = !args.contains("nofeedback");
+  settings.values.UseMultimedia = args.contains("media");
   settings.values.pronunciation = true;
   settings.detail.SmileSize = "72";
   settings.detail.SmileInterval = "60000";

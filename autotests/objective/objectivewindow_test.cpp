@@ -26,12 +26,12 @@ class ObjectiveWindowTest : public testing::Test {
  protected:
   ObjectiveWindowTest() : settings(SettingsPaths::inDocuments(docs.path())), workspace(&settings) {
     QDir().mkpath(settings.paths().folder);
-    settings.values.Randomize = "0";
+    settings.values.Randomize = false;
     settings.values.FontName = "Noto Sans CJK KR";
-    settings.values.FontSize = "12";
-    settings.values.Buttons = "4";
-    settings.values.Feedback = "1";
-    settings.values.Reverse = "0";
+    settings.values.FontSize = 12;
+    settings.values.Buttons = 4;
+    settings.values.Feedback = true;
+    settings.values.Reverse = false;
     settings.detail.SmileSize = "72";
     settings.detail.SmileInterval = "2000";
     settings.detail.ButtonColor = "&H0080FFFF&";
@@ -127,7 +127,7 @@ TEST_F(ObjectiveWindowTest, ObjectivePlayedToTheEndWithMouseAndKeys) {
 
 TEST_F(ObjectiveWindowTest, EnterOnMainWindowAsksAndTheQuestionIsAnsweredFromTheKeyboard) {
   fill({{"apple", "사과"}, {"pear", "배"}});
-  settings.values.Buttons = "2";
+  settings.values.Buttons = 2;
   open(ObjectiveWindow::Kind::Objective);
   window->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(window));
@@ -148,8 +148,8 @@ TEST_F(ObjectiveWindowTest, EnterOnMainWindowAsksAndTheQuestionIsAnsweredFromThe
 }
 
 TEST_F(ObjectiveWindowTest, WithoutImmediateFeedbackRowsShowTheVerdictUntilTheNextClick) {
-  settings.values.Feedback = "0";
-  settings.values.Buttons = "3";
+  settings.values.Feedback = false;
+  settings.values.Buttons = 3;
   fill({{"apple", "사과"}, {"pear", "배"}, {"plum", "자두"}});
   open(ObjectiveWindow::Kind::Objective);
   EXPECT_FALSE(child<QPushButton>("cmdshowbefore")->isVisible());
@@ -168,7 +168,7 @@ TEST_F(ObjectiveWindowTest, WithoutImmediateFeedbackRowsShowTheVerdictUntilTheNe
 }
 
 TEST_F(ObjectiveWindowTest, RetestOfferedFromAsManyWrongAnswersAsChoices) {
-  settings.values.Buttons = "2";
+  settings.values.Buttons = 2;
   fill({{"apple", "사과"}, {"pear", "배"}, {"plum", "자두"}});
   open(ObjectiveWindow::Kind::Objective);
   QTest::mouseClick(answer(wrongRow()), Qt::LeftButton);
@@ -183,14 +183,14 @@ TEST_F(ObjectiveWindowTest, RetestOfferedFromAsManyWrongAnswersAsChoices) {
 }
 
 TEST_F(ObjectiveWindowTest, QuestionWindowTakesTheBooksChoicesAndLeavesForTheNoteViewer) {
-  settings.values.Feedback = "0";
-  settings.values.Buttons = "5";
+  settings.values.Feedback = false;
+  settings.values.Buttons = 5;
   fill({{"가장 큰 행성은?", "목성/토성/화성"}, {"물의 화학식은?", "H2O"}});
   open(ObjectiveWindow::Kind::Question);
   EXPECT_EQ(window->windowTitle(), QStringLiteral("오르반 탄드릴 지정객관식 테스트"));
   // Set for this run, so the note viewer opened from here reads the lines exchanged too.
-  EXPECT_EQ(settings.values.Feedback, QStringLiteral("1"));
-  EXPECT_EQ(settings.values.Reverse, QStringLiteral("1"));
+  EXPECT_TRUE(settings.values.Feedback);
+  EXPECT_TRUE(settings.values.Reverse);
   EXPECT_TRUE(child<QPushButton>("cmdshowbefore")->isVisible());
   EXPECT_EQ(child<QLabel>("labquestion")->text(), QStringLiteral("Q1 가장 큰 행성은?"));
   EXPECT_TRUE(child<QLabel>("labstatus")->text().endsWith(QStringLiteral("초   ")));
@@ -240,7 +240,7 @@ void dragBy(QWidget *w, int dy) {
 }
 
 TEST_F(ObjectiveWindowTest, HorizontalSplitterSnapsAndRowsFollow) {
-  settings.values.Buttons = "8";
+  settings.values.Buttons = 8;
   fill({{"apple", "사과"}, {"pear", "배"}});
   open(ObjectiveWindow::Kind::Objective);
   QWidget *lne = child<QWidget>("lne");

@@ -39,10 +39,10 @@ int main(int argc, char **argv) {
                   {"grape", QStringLiteral("포도")},
                   {"tangerine", QStringLiteral("귤")}});
   }
-  fixture.settings.values.UseMultimedia = flag("--multimedia") ? QStringLiteral("1") : QStringLiteral("0");
-  fixture.settings.values.ShowList = flag("--nolist") ? QStringLiteral("0") : QStringLiteral("1");
+  fixture.settings.values.UseMultimedia = flag("--multimedia");
+  fixture.settings.values.ShowList = !flag("--nolist");
   fixture.settings.values.pronunciation = true;
-  fixture.settings.values.UseTimeLimit = QStringLiteral("1");
+  fixture.settings.values.UseTimeLimit = true;
 
   QWidget *window = nullptr;
   auto type = [&](const QString &text) {

@@ -210,7 +210,7 @@ TEST_F(SubjectWindow, WordListClickDoubleClickAndEnter) {
 
 TEST_F(SubjectWindow, ViewSwitchKeepsOrderAndColours) {
   open();
-  f.settings.values.Sorting = QStringLiteral("0");
+  f.settings.values.Sorting = false;
   show();
   answer(w, "x");
   const auto before = wordList(w);
@@ -229,7 +229,7 @@ TEST_F(SubjectWindow, ViewSwitchKeepsOrderAndColours) {
 
 TEST_F(SubjectWindow, AnswerListsReplaceTheWordListWhenItIsOff) {
   open();
-  f.settings.values.ShowList = QStringLiteral("0");
+  f.settings.values.ShowList = false;
   show();
   EXPECT_FALSE(child(w, "picpanel0")->isVisible());
   EXPECT_TRUE(child(w, "picpanel1")->isVisible());
@@ -269,8 +269,8 @@ TEST_F(SubjectWindow, PassLabelMovesTheQuestionToTheEnd) {
 
 TEST_F(SubjectWindow, TimerCountsDownAndEndsTheTest) {
   open();
-  f.settings.values.UseTimeLimit = QStringLiteral("1");
-  f.settings.values.ValueTimeLimit = QStringLiteral("2");
+  f.settings.values.UseTimeLimit = true;
+  f.settings.values.ValueTimeLimit = 2;
   show();
   auto *tmr = child<QTimer>(w, "tmr");
   EXPECT_TRUE(tmr->isActive());
@@ -314,7 +314,7 @@ struct RecordingMedia : StudyMedia {
 
 TEST_F(SubjectWindow, MediaAndSpeechForEveryQuestion) {
   open(2);
-  f.settings.values.UseMultimedia = QStringLiteral("1");
+  f.settings.values.UseMultimedia = true;
   f.settings.values.pronunciation = true;
   QStringList log;
   StudyContext c = f.context();
@@ -337,7 +337,7 @@ TEST_F(SubjectWindow, MediaAndSpeechForEveryQuestion) {
 
 TEST_F(SubjectWindow, SplitterSnapsAtTheEdges) {
   open(1);
-  f.settings.values.UseMultimedia = QStringLiteral("1");
+  f.settings.values.UseMultimedia = true;
   show();
   auto *splitter = child(w, "pic_splitter");
   auto *pane = child(w, "pic_left");

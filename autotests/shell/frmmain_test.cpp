@@ -186,21 +186,22 @@ TEST_F(frmmainTest, SameBookTwiceThroughTheDialogGivesTwoRowsAndTwoRecentPairs) 
   EXPECT_EQ(rows("lvflist"), 2);
 }
 
+// Which dropped paths make rows and what removing does are the logic's cases;
+// here the list, its check boxes and the remove button reach it.
 TEST_F(frmmainTest, DropsThenRemovingCheckedRowsLeavesTheUncheckedRowAndAnEmptyTable) {
   launch();
   EXPECT_FALSE(find("picinfo_dragndrop")->isHidden());
   EXPECT_EQ(find<QLabel>("picinfo_dragndrop")->text(), "이곳에 파일을 드래그&드롭하여 여러개를 동시에 열 수 있습니다.");
-  QDir().mkpath(books.filePath("a folder"));
-  dropOnFlist({QUrl::fromLocalFile(writeBook(books.filePath("a.txt"), 2)), QUrl::fromLocalFile(books.filePath("a folder")),
-               QUrl("http://example.com/x.txt"), QUrl::fromLocalFile(writeBook(books.filePath("b.txt"), 3)),
-               QUrl::fromLocalFile(writeBook(books.filePath("c.txt"), 4))});
-  ASSERT_EQ(rows("lvflist"), 3);
+  // Only local files leave the list; an address dropped with them is not one.
+  dropOnFlist({QUrl::fromLocalFile(writeBook(books.filePath("a.txt"), 2)), QUrl("http://example.com/x.txt"),
+               QUrl::fromLocalFile(writeBook(books.filePath("b.txt"), 3))});
+  ASSERT_EQ(rows("lvflist"), 2);
   EXPECT_TRUE(find("picinfo_dragndrop")->isHidden());
-  EXPECT_EQ(rows("lv"), 9);
+  EXPECT_EQ(rows("lv"), 5);
 
   QAbstractItemModel *flist = model("lvflist");
   flist->setData(flist->index(0, 0), Qt::Unchecked, Qt::CheckStateRole);
-  EXPECT_EQ(rows("lv"), 7);
+  EXPECT_EQ(rows("lv"), 3);
   click("userctl2");
   ASSERT_EQ(rows("lvflist"), 1);
   EXPECT_EQ(cell("lvflist", 0), books.filePath("a.txt"));
@@ -224,14 +225,14 @@ TEST_F(frmmainTest, UpEntryAppearsOneLevelBelowTheWordBookFolderOnly) {
   EXPECT_EQ(cell("lvdir", 0), "토익");
 }
 
-TEST_F(frmmainTest, CommandTailWithBlanksOpensOneRowOnTheSetupPanel) {
-  const QString book = writeBook(books.filePath("내 단어장/토익 기본 1.txt"), 5);
-  launch(ShellLogic::commandTail({"tandril", books.filePath("내"), "단어장/토익", "기본", "1.txt"}));
+// How the command tail is read is the logic's case; here its book shows.
+TEST_F(frmmainTest, CommandTailOpensItsBookOnTheSetupPanel) {
+  const QString book = writeBook(books.filePath("토익 기본 1.txt"), 5);
+  launch(book);
   ASSERT_EQ(rows("lvflist"), 1);
   EXPECT_EQ(cell("lvflist", 0), book);
   EXPECT_EQ(cell("lvflist", 0, 1), "5개");
   EXPECT_EQ(panelInFront(), 1);
-  EXPECT_EQ(find<QLabel>("lablabel")->text(), "오르반 탄드릴 테스트 준비");
 }
 
 TEST_F(frmmainTest, FolderBrowserListsWordBooksOtsFilesToo) {
@@ -583,7 +584,7 @@ TEST_F(frmmainTest, TimeLimitOfZeroStartsWithThirtyMinutes) {
   click("userbt1(0)");
   ASSERT_EQ(contexts.size(), 1);
   EXPECT_EQ(limit->text(), "30");
-  EXPECT_EQ(contexts[0].second.settings->values.ValueTimeLimit, "1800");
+  EXPECT_EQ(contexts[0].second.settings->values.ValueTimeLimit, 1800);
   EXPECT_EQ(ini::readKey(settingsFolder(docs) + "/qlpsetting.ini", "Test Common Setting", "ValueTimeLimit"), "1800");
 }
 

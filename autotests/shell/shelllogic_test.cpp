@@ -164,6 +164,7 @@ TEST_F(ShellLogicTest, CommandTailWithBlanksOpensOneRowAndShowsTheSetupPanel) {
   ASSERT_EQ(l.workspace().rows().size(), 1);
   EXPECT_EQ(l.workspace().rows()[0].source, book);
   EXPECT_EQ(l.workspace().rows()[0].displayText, book);
+  EXPECT_EQ(l.workspace().rows()[0].countText, "3개");
   EXPECT_EQ(l.workspace().table().count(), 3);
   EXPECT_EQ(l.panel(), ShellLogic::SetupPanel);
   EXPECT_EQ(l.lablabel(), "오르반 탄드릴 테스트 준비");
@@ -191,6 +192,7 @@ TEST_F(ShellLogicTest, RemovingCheckedRowsLeavesTheUncheckedOneAndAnEmptyTable) 
   l.removeChecked();
   ASSERT_EQ(l.workspace().rows().size(), 1);
   EXPECT_EQ(l.workspace().rows()[0].source, dir.filePath("a.txt"));
+  EXPECT_FALSE(l.workspace().rows()[0].checked);
   EXPECT_EQ(l.workspace().table().count(), 0);
   EXPECT_EQ(l.workspace().lbcount(), "총 0개의 항목");
 }
@@ -294,12 +296,12 @@ TEST_F(ShellLogicTest, StudyChecksInTheirOrder) {
 
   // No number of choices, neither in the box nor in the values.
   messages.clear();
-  l.settings().panel.cboobjective = -1;
-  l.settings().values.Buttons.clear();
+  l.chooseChoiceItem(-1);
+  l.settings().values.Buttons = 0;
   EXPECT_FALSE(l.startStudy(0));
   EXPECT_EQ(texts(), QStringList({"보기 갯수를 반드시 지정하여야 합니다."}));
   // A number chosen in the box counts before it has been saved.
-  l.settings().panel.cboobjective = 1;
+  l.chooseChoiceItem(1);
   EXPECT_TRUE(l.startStudy(0));
   EXPECT_EQ(setting("Objective Test", "Buttons"), "3");
 }
@@ -312,10 +314,10 @@ TEST_F(ShellLogicTest, StartingATestAppliesAndSavesTheTimeLimit) {
   } cases[] = {{"0", "30", "1800"}, {"400", "30", "1800"}, {"333", "333", "19980"}, {"abc", "30", "1800"}};
   for (const auto &c : cases) {
     QFile::remove(l.settings().paths().settingsFile);
-    l.settings().panel.txttlimit = c.minutes;
+    l.setTimeLimitText(c.minutes);
     ASSERT_TRUE(l.startStudy(0));
     EXPECT_EQ(l.settings().panel.txttlimit, c.shown) << c.minutes;
-    EXPECT_EQ(l.settings().values.ValueTimeLimit, c.seconds) << c.minutes;
+    EXPECT_EQ(QString::number(l.settings().values.ValueTimeLimit), c.seconds) << c.minutes;
     EXPECT_EQ(setting("Test Common Setting", "ValueTimeLimit"), c.seconds) << c.minutes;
   }
 }
@@ -438,15 +440,15 @@ TEST_F(ShellLogicTest, UnwritableSettingsAreToldOncePerFileAndTheValuesHoldForTh
     QDir().mkpath(settings + "/" + name);
   QDir().mkpath(noteRoot(docs));
   ShellLogic &l = start();
-  EXPECT_EQ(l.settings().values.Randomize, "1");
-  EXPECT_EQ(l.settings().values.ValueTimeLimit, "1800");
+  EXPECT_TRUE(l.settings().values.Randomize);
+  EXPECT_EQ(l.settings().values.ValueTimeLimit, 1800);
   EXPECT_EQ(l.settings().detail.WordListFontsize, "10");
-  l.settings().panel.chkall[0] = true;
-  l.settings().panel.txttlimit = "12";
+  l.setOptionChecked(OptionsPanel::Box::Reverse, true);
+  l.setTimeLimitText("12");
   l.dropFiles({writeBook(dir.filePath("a.txt"), 2)});
   EXPECT_TRUE(l.startStudy(0));
-  EXPECT_EQ(l.settings().values.Reverse, "1");
-  EXPECT_EQ(l.settings().values.ValueTimeLimit, "720");
+  EXPECT_TRUE(l.settings().values.Reverse);
+  EXPECT_EQ(l.settings().values.ValueTimeLimit, 720);
   l.openFromDialog(dir.filePath("a.txt"));
   l.openFromDialog(dir.filePath("a.txt"));
   EXPECT_TRUE(l.recent().rows().isEmpty());
@@ -495,7 +497,7 @@ TEST_F(ShellLogicDiskTest, SavesOnAFullOrReadOnlyDiskKeepTheOldFilesAndAreTold) 
     messages.clear();
     if (QByteArray(fault) == "full") disk.fill();
     else ASSERT_TRUE(disk.makeReadOnly());
-    l.settings().panel.chkall[0] = !l.settings().panel.chkall[0];
+    l.setOptionChecked(OptionsPanel::Box::Reverse, !l.settings().panel.chkall[0]);
     l.openFromDialog(book);  // applies and saves the options, appends to the recent list
     l.openFromDialog(book);
     EXPECT_EQ(readBytes(settingsFile()), settingsBefore) << fault;
@@ -504,7 +506,7 @@ TEST_F(ShellLogicDiskTest, SavesOnAFullOrReadOnlyDiskKeepTheOldFilesAndAreTold) 
       EXPECT_EQ(readBytes(recentFile), recentBefore);
     }
     // What is in memory is kept: the option and the opened rows.
-    EXPECT_EQ(l.settings().values.Reverse, l.settings().panel.chkall[0] ? "1" : "0") << fault;
+    EXPECT_EQ(l.settings().values.Reverse, l.settings().panel.chkall[0]) << fault;
     EXPECT_EQ(l.workspace().table().count(), 2 * l.workspace().rows().size()) << fault;
     const QString reason = QByteArray(fault) == "full" ? "(저장 공간이 부족합니다)" : "(읽기 전용 위치입니다)";
     QStringList files;
@@ -539,7 +541,7 @@ TEST_F(ShellLogicDiskTest, FullDiskFirstRunTellsEachFileAndTheGuideFile) {
                               settingsFolder(docs) + "/qlpsetting.ini", settingsFolder(docs) + "/dicurl.oti",
                               l.guideFile()})
     EXPECT_TRUE(files.contains(file)) << file.toStdString();
-  EXPECT_EQ(l.settings().values.Buttons, "4");  // the first-run values hold for the run
+  EXPECT_EQ(l.settings().values.Buttons, 4);  // the first-run values hold for the run
 }
 
 TEST_F(ShellLogicDiskTest, LockOfAKilledRunOnAFullDiskIsNoOtherRun) {
@@ -616,15 +618,78 @@ TEST_F(ShellLogicTest, InfoTextOfARow) {
   EXPECT_EQ(l.infoOf(7), QString());
 }
 
+TEST_F(ShellLogicTest, OptionControlsSetThePanelAndAnnounceEachChange) {
+  ShellLogic &l = start();
+  int changes = 0;
+  QObject::connect(&l, &ShellLogic::optionsChanged, [&changes] { ++changes; });
+  const OptionsPanel &p = l.settings().panel;
+  ASSERT_TRUE(p.chksubject[0] && p.chksubject1Enabled);
+
+  // The sorting box is enabled with the list box, whichever box changed.
+  l.setOptionChecked(OptionsPanel::Box::ShowList, false);
+  EXPECT_FALSE(p.chksubject[0]);
+  EXPECT_FALSE(p.chksubject1Enabled);
+  EXPECT_EQ(changes, 1);
+  l.setOptionChecked(OptionsPanel::Box::ShowList, false);  // no change, nothing to show
+  EXPECT_EQ(changes, 1);
+  l.setOptionChecked(OptionsPanel::Box::Sorting, false);
+  l.setOptionChecked(OptionsPanel::Box::ShowList, true);
+  EXPECT_TRUE(p.chksubject1Enabled);
+  EXPECT_FALSE(p.chksubject[1]);
+  EXPECT_EQ(changes, 3);
+
+  // Each box reaches its own field, and the values only with the apply.
+  const struct {
+    OptionsPanel::Box box;
+    const bool *field;
+    bool OptionValues::*value;
+  } boxes[] = {
+      {OptionsPanel::Box::Reverse, &p.chkall[0], &OptionValues::Reverse},
+      {OptionsPanel::Box::UseTimeLimit, &p.chkall[1], &OptionValues::UseTimeLimit},
+      {OptionsPanel::Box::Randomize, &p.chkall[2], &OptionValues::Randomize},
+      {OptionsPanel::Box::UseMultimedia, &p.chkall[3], &OptionValues::UseMultimedia},
+      {OptionsPanel::Box::Pronunciation, &p.chkall[4], &OptionValues::pronunciation},
+      {OptionsPanel::Box::IgnoreSpace, &p.chkall[5], &OptionValues::IgnoreSpace},
+      {OptionsPanel::Box::ShowList, &p.chksubject[0], &OptionValues::ShowList},
+      {OptionsPanel::Box::Sorting, &p.chksubject[1], &OptionValues::Sorting},
+      {OptionsPanel::Box::Feedback, &p.chkobjective0, &OptionValues::Feedback},
+  };
+  for (const auto &b : boxes) {
+    const bool before = *b.field;
+    l.setOptionChecked(b.box, !before);
+    EXPECT_EQ(*b.field, !before) << int(b.box);
+    EXPECT_EQ(l.settings().values.*b.value, before) << int(b.box);
+    l.applyOptions();
+    EXPECT_EQ(l.settings().values.*b.value, !before) << int(b.box);
+  }
+
+  // The text boxes keep the text as typed; the apply reads it.
+  changes = 0;
+  l.setTimeLimitText("12");
+  l.setFontSizeText("20");
+  l.setFontName("Noto Sans");
+  l.chooseChoiceItem(5);
+  EXPECT_EQ(changes, 4);
+  EXPECT_EQ(p.txttlimit, "12");
+  EXPECT_EQ(p.txtsize, "20");
+  EXPECT_EQ(l.settings().values.ValueTimeLimit, 1800);
+  l.applyOptions();
+  EXPECT_EQ(l.settings().values.ValueTimeLimit, 720);
+  EXPECT_EQ(l.settings().values.FontSize, 20);
+  EXPECT_EQ(l.settings().values.FontName, "Noto Sans");
+  EXPECT_EQ(l.settings().values.Buttons, 7);
+  EXPECT_EQ(setting("Objective Test", "Buttons"), "7");
+}
+
 TEST_F(ShellLogicTest, DefaultsButtonPutsTheFirstRunOptionsBack) {
   ShellLogic &l = start();
-  OptionsPanel &p = l.settings().panel;
-  p.chkall[0] = true;
-  p.chkall[4] = true;
-  p.chksubject[0] = false;
-  p.cboobjective = 6;
-  p.txttlimit = "5";
-  p.cbofont = "Noto Sans";
+  const OptionsPanel &p = l.settings().panel;
+  l.setOptionChecked(OptionsPanel::Box::Reverse, true);
+  l.setOptionChecked(OptionsPanel::Box::Pronunciation, true);
+  l.setOptionChecked(OptionsPanel::Box::ShowList, false);
+  l.chooseChoiceItem(6);
+  l.setTimeLimitText("5");
+  l.setFontName("Noto Sans");
   l.applyOptions();
   EXPECT_EQ(setting("Objective Test", "Buttons"), "8");
   l.resetOptions();

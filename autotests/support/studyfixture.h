@@ -68,11 +68,11 @@ struct StudyFixture {
     for (const auto &p : pairs) lines << p.first << p.second;
     openBook(lines);
     OptionValues &v = settings.values;
-    v.Reverse = v.UseTimeLimit = v.Randomize = v.UseMultimedia = QStringLiteral("0");
-    v.ShowList = v.Sorting = v.IgnoreSpace = QStringLiteral("1");
-    v.ValueTimeLimit = QStringLiteral("1800");
+    v.Reverse = v.UseTimeLimit = v.Randomize = v.UseMultimedia = false;
+    v.ShowList = v.Sorting = v.IgnoreSpace = true;
+    v.ValueTimeLimit = 1800;
     v.FontName = QStringLiteral("Arial");
-    v.FontSize = QStringLiteral("12");
+    v.FontSize = 12;
   }
 
   StudyContext context() {

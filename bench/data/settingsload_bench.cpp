@@ -58,7 +58,7 @@ void BM_StartupSettingsLoad(benchmark::State &state) {
     Settings settings(f.paths);
     settings.LoadSetting();
     settings.LoadDetail();
-    if (settings.values.Buttons != QStringLiteral("4") || settings.detail.SmileInterval != QStringLiteral("2000"))
+    if (settings.values.Buttons != 4 || settings.detail.SmileInterval != QStringLiteral("2000"))
       state.SkipWithError("the real keys were not read");
     benchmark::DoNotOptimize(settings.values.NoteRoot.constData());
   }

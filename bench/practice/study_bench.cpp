@@ -79,9 +79,9 @@ StudyFixture &fixture() {
     auto *made = new StudyFixture;
     made->workspace.table() = fullTable();
     OptionValues &v = made->settings.values;
-    v.Randomize = v.ShowList = v.Sorting = v.IgnoreSpace = QStringLiteral("1");
+    v.Randomize = v.ShowList = v.Sorting = v.IgnoreSpace = true;
     v.FontName = QStringLiteral("Arial");
-    v.FontSize = QStringLiteral("12");
+    v.FontSize = 12;
     return made;
   }();
   return *f;

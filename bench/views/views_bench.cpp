@@ -124,7 +124,7 @@ void BM_CardStepWindow(benchmark::State &state) {
   Workspace workspace(&settings);
   workspace.table() = randomTable(5);
   settings.values.FontName = QStringLiteral("Arial");
-  settings.values.FontSize = QStringLiteral("12");
+  settings.values.FontSize = 12;
   StudyContext context;
   context.workspace = &workspace;
   context.settings = &settings;

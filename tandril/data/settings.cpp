@@ -5,6 +5,7 @@
 #include <QStandardPaths>
 
 #include <cmath>
+#include <optional>
 
 #include "common/inifile.h"
 #include "common/textfile.h"
@@ -34,6 +35,49 @@ double storedNumber(const QString &text) {
   bool ok;
   const double exact = text.trimmed().toDouble(&ok);
   return ok ? exact : vbVal(text);
+}
+
+bool isMissing(const QString &text) { return text.trimmed().isEmpty(); }
+
+// A stored switch is on for any number but 0, as Val reads it, and a
+// missing key keeps it; its check box takes only a number (loadCheck).
+struct StoredSwitch {
+  const QString *section;
+  const char *key;
+  bool OptionValues::*value;
+  std::optional<OptionsPanel::Box> box;  // none for the options without a control
+};
+
+using Box = OptionsPanel::Box;
+const StoredSwitch kSwitches[] = {
+    {&kCommon, "Reverse", &OptionValues::Reverse, Box::Reverse},
+    {&kCommon, "UseTimeLimit", &OptionValues::UseTimeLimit, Box::UseTimeLimit},
+    {&kCommon, "Randomize", &OptionValues::Randomize, Box::Randomize},
+    {&kCommon, "UseMultimedia", &OptionValues::UseMultimedia, Box::UseMultimedia},
+    {&kCommon, "IgnoreSpace", &OptionValues::IgnoreSpace, Box::IgnoreSpace},
+    {&kObjective, "Feedback", &OptionValues::Feedback, Box::Feedback},
+    {&kSubjective, "ShowList", &OptionValues::ShowList, Box::ShowList},
+    {&kSubjective, "Sorting", &OptionValues::Sorting, Box::Sorting},
+    {&kSynonym, "UseUnlimit", &OptionValues::UseUnlimit, std::nullopt},
+    {&kQuestion, "RandChoice", &OptionValues::RandChoice, std::nullopt},
+};
+
+// Seconds to the nearest one, as the apply stores them from the minutes
+// shown (133.7 minutes are 8021.999… s in floating point, stored as 8022).
+int timeLimitOf(const QString &text) {
+  const double whole = std::round(storedNumber(text));
+  return OptionValues::timeLimitInRange(whole) ? static_cast<int>(whole) : OptionValues::kFirstTimeLimit;
+}
+
+int fontSizeOf(const QString &text) {
+  const double points = storedNumber(text);
+  return OptionValues::fontSizeInRange(points) ? static_cast<int>(points) : OptionValues::kFirstFontSize;
+}
+
+int buttonsOf(const QString &text) {
+  const double n = storedNumber(text);
+  return n >= OptionsPanel::kFirstChoiceCount && n <= OptionsPanel::kLastChoiceCount ? static_cast<int>(n)
+                                                                                     : OptionValues::kFirstButtons;
 }
 
 struct DetailKey {
@@ -97,21 +141,26 @@ QStringList OptionsPanel::choiceItems() {
   return items;
 }
 
-bool OptionValues::on(const QString &value) { return vbVal(value) != 0; }
-int OptionValues::timeLimitSeconds() const {
-  const double seconds = storedNumber(ValueTimeLimit);
-  return timeLimitInRange(seconds) ? int(seconds) : kFirstTimeLimit;
+bool &OptionsPanel::box(Box which) {
+  switch (which) {
+    case Box::Reverse: return chkall[0];
+    case Box::UseTimeLimit: return chkall[1];
+    case Box::Randomize: return chkall[2];
+    case Box::UseMultimedia: return chkall[3];
+    case Box::Pronunciation: return chkall[4];
+    case Box::IgnoreSpace: return chkall[5];
+    case Box::ShowList: return chksubject[0];
+    case Box::Sorting: return chksubject[1];
+    case Box::Feedback: break;
+  }
+  return chkobjective0;
 }
 
-int OptionValues::buttons() const {
-  if (Buttons.trimmed().isEmpty()) return 0;
-  const double n = storedNumber(Buttons);
-  return n >= OptionsPanel::kFirstChoiceCount && n <= OptionsPanel::kLastChoiceCount ? int(n) : kFirstButtons;
-}
+bool OptionsPanel::checked(Box which) const { return const_cast<OptionsPanel *>(this)->box(which); }
 
-int OptionValues::fontSize() const {
-  const double points = storedNumber(FontSize);
-  return fontSizeInRange(points) ? int(points) : kFirstFontSize;
+void OptionsPanel::setChecked(Box which, bool on) {
+  box(which) = on;
+  updateSortingEnabled();
 }
 
 Settings::Settings(SettingsPaths paths) : paths_(std::move(paths)) {}
@@ -122,52 +171,37 @@ void Settings::LoadSetting() {
   // One read of the file for every key.
   const ini::Snapshot file = ini::Snapshot::load(paths_.settingsFile);
   OptionValues &v = values;
-  v.Reverse = file.value(kCommon, QStringLiteral("Reverse"));
-  v.UseTimeLimit = file.value(kCommon, QStringLiteral("UseTimeLimit"));
-  v.ValueTimeLimit = file.value(kCommon, QStringLiteral("ValueTimeLimit"));
-  v.Randomize = file.value(kCommon, QStringLiteral("Randomize"));
-  v.FontName = file.value(kCommon, QStringLiteral("FontName"));
-  v.FontSize = file.value(kCommon, QStringLiteral("FontSize"));
-  v.UseMultimedia = file.value(kCommon, QStringLiteral("UseMultimedia"));
-  v.Dictionary = file.value(kCommon, QStringLiteral("Dictionary"));
-  v.IgnoreSpace = file.value(kCommon, QStringLiteral("IgnoreSpace"));
-  v.Feedback = file.value(kObjective, QStringLiteral("Feedback"));
-  v.Buttons = file.value(kObjective, QStringLiteral("Buttons"));
-  v.ShowList = file.value(kSubjective, QStringLiteral("ShowList"));
-  v.Sorting = file.value(kSubjective, QStringLiteral("Sorting"));
-  v.UseUnlimit = file.value(kSynonym, QStringLiteral("UseUnlimit"));
-  v.RandChoice = file.value(kQuestion, QStringLiteral("RandChoice"));
+  for (const StoredSwitch &k : kSwitches) {
+    const QString text = file.value(*k.section, QString::fromLatin1(k.key));
+    if (!isMissing(text)) v.*k.value = vbVal(text) != 0;
+    if (!k.box) continue;
+    bool on = panel.checked(*k.box);
+    loadCheck(on, text);
+    panel.setChecked(*k.box, on);
+  }
+  const auto common = [&file](const char *key) { return file.value(kCommon, QString::fromLatin1(key)); };
+  v.Dictionary = common("Dictionary");
   v.NoteRoot = file.value(kVariable, QStringLiteral("NoteRoot"));
   serviceAddress_ = file.value(kVariable, QStringLiteral("ServiceAddress"));
 
-  loadCheck(panel.chkall[0], v.Reverse);
-  loadCheck(panel.chkall[1], v.UseTimeLimit);
-  loadCheck(panel.chkall[2], v.Randomize);
-  loadCheck(panel.chkall[3], v.UseMultimedia);
-  loadCheck(panel.chksubject[0], v.ShowList);
-  loadCheck(panel.chksubject[1], v.Sorting);
-  loadCheck(panel.chkall[5], v.IgnoreSpace);
-  loadCheck(panel.chkobjective0, v.Feedback);
-  updateSortingEnabled();
-
   // A stored value the options panel cannot hold (a time limit of 1e308
   // seconds, 2147483648 choices, a font of 99999999 points) reads as its
-  // first-run value; a missing key keeps the panel as it was.
-  if (!v.Buttons.trimmed().isEmpty()) {
-    const int buttons = v.buttons();
-    v.Buttons = QString::number(buttons);
-    panel.cboobjective = buttons - OptionsPanel::kFirstChoiceCount;
+  // first-run value; a missing key keeps the value and the panel as they were.
+  const QString buttons = file.value(kObjective, QStringLiteral("Buttons"));
+  if (!isMissing(buttons)) {
+    v.Buttons = buttonsOf(buttons);
+    panel.cboobjective = v.Buttons - OptionsPanel::kFirstChoiceCount;
   }
 
-  if (!v.ValueTimeLimit.trimmed().isEmpty() && !OptionValues::timeLimitInRange(storedNumber(v.ValueTimeLimit)))
-    v.ValueTimeLimit = QString::number(OptionValues::kFirstTimeLimit);
-  panel.txttlimit = QString::number(storedNumber(v.ValueTimeLimit) / 60.0);
+  const QString timeLimit = common("ValueTimeLimit");
+  if (!isMissing(timeLimit)) v.ValueTimeLimit = timeLimitOf(timeLimit);
+  panel.txttlimit = QString::number(v.ValueTimeLimit / 60.0);
 
+  v.FontName = common("FontName");
   if (v.FontName.isEmpty()) v.FontName = QStringLiteral("Arial");
-  if (v.FontSize.isEmpty() || !OptionValues::fontSizeInRange(storedNumber(v.FontSize)))
-    v.FontSize = QString::number(OptionValues::kFirstFontSize);
+  v.FontSize = fontSizeOf(common("FontSize"));
   panel.cbofont = v.FontName;
-  panel.txtsize = v.FontSize;
+  panel.txtsize = QString::number(v.FontSize);
 
   if (!QFileInfo::exists(paths_.dicurlFile)) {
     QString why;
@@ -179,33 +213,32 @@ void Settings::LoadSetting() {
 
 bool Settings::applyOptions(QString *error) {
   OptionValues &v = values;
-  v.Reverse = bit(panel.chkall[0]);
-  v.UseMultimedia = bit(panel.chkall[3]);
-  v.UseTimeLimit = bit(panel.chkall[1]);
+  v.Reverse = panel.chkall[0];
+  v.UseMultimedia = panel.chkall[3];
+  v.UseTimeLimit = panel.chkall[1];
   v.pronunciation = panel.chkall[4];
-  v.Randomize = bit(panel.chkall[2]);
-  v.ShowList = bit(panel.chksubject[0]);
-  v.Sorting = bit(panel.chksubject[1]);
-  v.IgnoreSpace = bit(panel.chkall[5]);
-  v.Feedback = bit(panel.chkobjective0);
-  v.RandChoice = QStringLiteral("0");
+  v.Randomize = panel.chkall[2];
+  v.ShowList = panel.chksubject[0];
+  v.Sorting = panel.chksubject[1];
+  v.IgnoreSpace = panel.chkall[5];
+  v.Feedback = panel.chkobjective0;
+  v.RandChoice = false;
 
-  // A negative limit would end every test at once; it is reset like 0. The
-  // nearest second: minutes shown as 133.7 (8022 s) are 8021.999… s in
-  // floating point, and cutting them off would lose a second every start.
+  // A negative limit would end every test at once; it is reset like 0.
   const double seconds = std::round(vbVal(panel.txttlimit) * 60.0);
   if (!OptionValues::timeLimitInRange(seconds)) {
     panel.txttlimit = QString::number(OptionValues::kFirstTimeLimit / 60);
-    v.ValueTimeLimit = QString::number(OptionValues::kFirstTimeLimit);
+    v.ValueTimeLimit = OptionValues::kFirstTimeLimit;
   } else {
-    v.ValueTimeLimit = QString::number(static_cast<qint64>(seconds));
+    v.ValueTimeLimit = static_cast<int>(seconds);
   }
 
   if (panel.cboobjective >= 0 && panel.cboobjective <= OptionsPanel::kLastChoiceCount - OptionsPanel::kFirstChoiceCount)
-    v.Buttons = QString::number(panel.cboobjective + OptionsPanel::kFirstChoiceCount);
+    v.Buttons = panel.cboobjective + OptionsPanel::kFirstChoiceCount;
 
   if (!panel.cbofont.isEmpty()) v.FontName = panel.cbofont;
-  v.FontSize = panel.txtsize;
+  // A size no font can take is stored as the first-run size.
+  v.FontSize = fontSizeOf(panel.txtsize);
   return saveSettings(error);
 }
 
@@ -221,21 +254,22 @@ bool Settings::saveSettings(QString *error) {
   // One replace of the file for all keys; the order is the order they are kept in.
   QString why;
   const bool settingsSaved = ini::writeKeys(paths_.settingsFile, {
-                                          {kCommon, QStringLiteral("Reverse"), v.Reverse},
-                                          {kCommon, QStringLiteral("UseTimeLimit"), v.UseTimeLimit},
-                                          {kCommon, QStringLiteral("ValueTimeLimit"), v.ValueTimeLimit},
-                                          {kCommon, QStringLiteral("Randomize"), v.Randomize},
+                                          {kCommon, QStringLiteral("Reverse"), bit(v.Reverse)},
+                                          {kCommon, QStringLiteral("UseTimeLimit"), bit(v.UseTimeLimit)},
+                                          {kCommon, QStringLiteral("ValueTimeLimit"), QString::number(v.ValueTimeLimit)},
+                                          {kCommon, QStringLiteral("Randomize"), bit(v.Randomize)},
                                           {kCommon, QStringLiteral("FontName"), v.FontName},
-                                          {kCommon, QStringLiteral("FontSize"), v.FontSize},
-                                          {kCommon, QStringLiteral("UseMultimedia"), v.UseMultimedia},
+                                          {kCommon, QStringLiteral("FontSize"), QString::number(v.FontSize)},
+                                          {kCommon, QStringLiteral("UseMultimedia"), bit(v.UseMultimedia)},
                                           {kCommon, QStringLiteral("Dictionary"), v.Dictionary},
-                                          {kCommon, QStringLiteral("IgnoreSpace"), v.IgnoreSpace},
-                                          {kObjective, QStringLiteral("Feedback"), v.Feedback},
-                                          {kObjective, QStringLiteral("Buttons"), v.Buttons},
-                                          {kSubjective, QStringLiteral("ShowList"), v.ShowList},
-                                          {kSubjective, QStringLiteral("Sorting"), v.Sorting},
-                                          {kSynonym, QStringLiteral("UseUnlimit"), v.UseUnlimit},
-                                          {kQuestion, QStringLiteral("RandChoice"), v.RandChoice},
+                                          {kCommon, QStringLiteral("IgnoreSpace"), bit(v.IgnoreSpace)},
+                                          {kObjective, QStringLiteral("Feedback"), bit(v.Feedback)},
+                                          // No number of choices stored yet is written as none.
+                                          {kObjective, QStringLiteral("Buttons"), v.Buttons > 0 ? QString::number(v.Buttons) : QString()},
+                                          {kSubjective, QStringLiteral("ShowList"), bit(v.ShowList)},
+                                          {kSubjective, QStringLiteral("Sorting"), bit(v.Sorting)},
+                                          {kSynonym, QStringLiteral("UseUnlimit"), bit(v.UseUnlimit)},
+                                          {kQuestion, QStringLiteral("RandChoice"), bit(v.RandChoice)},
                                           {kVariable, QStringLiteral("NoteRoot"), v.NoteRoot},
                                       }, &why);
   save(settingsSaved, paths_.settingsFile, why, error);
@@ -258,14 +292,11 @@ void Settings::SetFirstSetting() {
   panel.chkobjective0 = true;
   panel.cboobjective = 4 - OptionsPanel::kFirstChoiceCount;
   panel.cbofont = QStringLiteral("Arial");
-  updateSortingEnabled();
-  // The synonym option has no control; a first run stores its first value.
-  if (values.UseUnlimit.isEmpty()) values.UseUnlimit = QStringLiteral("0");
+  panel.updateSortingEnabled();
+  // The synonym option has no control: it keeps what was read, off at first.
   if (values.Dictionary.isEmpty()) values.Dictionary = kDefaultDictionary;
   applyOptions();
 }
-
-void Settings::updateSortingEnabled() { panel.chksubject1Enabled = panel.chksubject[0]; }
 
 void Settings::LoadDetail() {
   const ini::Snapshot file = ini::Snapshot::load(paths_.detailFile);

@@ -26,6 +26,7 @@ struct SettingsPaths {
 };
 
 // The options panel's controls as plain values; the main window mirrors them.
+// The text boxes hold the text as typed: it is read as a number on apply.
 struct OptionsPanel {
   // chkall(0..5): reverse, timer, shuffle, multimedia, pronunciation, ignore spaces.
   bool chkall[6] = {false, false, false, false, false, false};
@@ -37,17 +38,34 @@ struct OptionsPanel {
   bool chksubject1Enabled = false;      // the sorting box, enabled with the list box
   bool chkobjective0 = false;           // show the previous answer
 
+  // Every check box of the panel, named for the option it sets.
+  enum class Box {
+    Reverse,        // chkall(0)
+    UseTimeLimit,   // chkall(1)
+    Randomize,      // chkall(2)
+    UseMultimedia,  // chkall(3)
+    Pronunciation,  // chkall(4)
+    IgnoreSpace,    // chkall(5)
+    ShowList,       // chksubject(0)
+    Sorting,        // chksubject(1)
+    Feedback,       // chkobjective(0)
+  };
+  bool checked(Box box) const;
+  // Ticks or clears a box; the sorting box follows the list box.
+  void setChecked(Box box, bool on);
+  void updateSortingEnabled() { chksubject1Enabled = chksubject[0]; }
+
   static constexpr int kFirstChoiceCount = 2;  // item 0 is "2"
   static constexpr int kLastChoiceCount = 8;
   static QStringList choiceItems();  // "2" to "8"
+
+ private:
+  bool &box(Box which);
 };
 
-// Option values as stored (text), plus the pronunciation option of this run.
+// The options while running, as switches and numbers; they become text only
+// in the settings file. The member names are the stored keys' names.
 struct OptionValues {
-  QString Reverse, UseTimeLimit, ValueTimeLimit, Randomize, FontName, FontSize, UseMultimedia, Dictionary,
-      IgnoreSpace, Feedback, Buttons, ShowList, Sorting, UseUnlimit, RandChoice, NoteRoot;
-  bool pronunciation = false;
-
   // First-run values; a stored value outside what the options panel can
   // hold reads as its first-run value, like 0 does.
   static constexpr int kFirstTimeLimit = 1800;  // seconds
@@ -58,11 +76,13 @@ struct OptionValues {
   static bool timeLimitInRange(double seconds) { return seconds > 0 && seconds <= kMaxTimeLimit; }
   static bool fontSizeInRange(double points) { return points >= 1 && points <= kMaxFontSize; }
 
-  static bool on(const QString &value);  // a stored "1"
-  int timeLimitSeconds() const;
-  // 0 when no number of choices is stored.
-  int buttons() const;
-  int fontSize() const;
+  bool Reverse = false, UseTimeLimit = false, Randomize = false, UseMultimedia = false, IgnoreSpace = false,
+       Feedback = false, ShowList = false, Sorting = false, UseUnlimit = false, RandChoice = false;
+  int ValueTimeLimit = kFirstTimeLimit;  // seconds, 1..kMaxTimeLimit
+  int Buttons = 0;                       // choices, 2..8; 0 while none is stored
+  int FontSize = kFirstFontSize;         // points, 1..kMaxFontSize
+  QString FontName, Dictionary, NoteRoot;
+  bool pronunciation = false;  // this run's only, never stored
 };
 
 // Detail values (text), edited by hand in the detail file.
@@ -101,8 +121,6 @@ class Settings {
   bool saveSettings(QString *error = nullptr);
   // Puts the panel to its first-run state, then applies.
   void SetFirstSetting();
-  // Re-evaluates the sorting box after either subjective box changed.
-  void updateSortingEnabled();
 
   void LoadDetail();
   enum class DetailState { Ok, Missing, Damaged };

@@ -167,8 +167,8 @@ void Workspace::finishOpen() {
   pendingGeneration_ = 0;
   lbcount_ = totalText(table_.count());
   if (settings_) {
-    if (multimediaSeen_) settings_->values.UseMultimedia = QStringLiteral("1");
-    if (OptionValues::on(settings_->values.UseMultimedia)) {
+    if (multimediaSeen_) settings_->values.UseMultimedia = true;
+    if (settings_->values.UseMultimedia) {
       settings_->saveSettings();
       settings_->LoadSetting();
     }

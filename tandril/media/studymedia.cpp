@@ -24,7 +24,7 @@ MediaSession::~MediaSession() {
 }
 
 void MediaSession::getMultimedia(const QString &word, const QString &folder) {
-  if (!settings_ || !OptionValues::on(settings_->values.UseMultimedia)) return;
+  if (!settings_ || !settings_->values.UseMultimedia) return;
   web_.cancel();  // a late answer for an earlier question is dropped
   if (!pane_) return;
   pane_->reset();

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "common/vbvalue.h"
 #include "tandril/data/settings.h"
 
 namespace {
@@ -13,15 +12,15 @@ const QString TestRunBase::kTimeUp = QStringLiteral("허용시간을 초과하�
 
 TestOptions TestOptions::from(const OptionValues &v) {
   TestOptions o;
-  o.reverse = OptionValues::on(v.Reverse);
-  o.randomize = OptionValues::on(v.Randomize);
-  o.useTimeLimit = OptionValues::on(v.UseTimeLimit);
-  o.timeLimit = v.timeLimitSeconds();
+  o.reverse = v.Reverse;
+  o.randomize = v.Randomize;
+  o.useTimeLimit = v.UseTimeLimit;
+  o.timeLimit = v.ValueTimeLimit;
   o.pronunciation = v.pronunciation;
-  o.useMultimedia = OptionValues::on(v.UseMultimedia);
-  o.ignoreSpace = OptionValues::on(v.IgnoreSpace);
-  o.showList = OptionValues::on(v.ShowList);
-  o.sorting = OptionValues::on(v.Sorting);
+  o.useMultimedia = v.UseMultimedia;
+  o.ignoreSpace = v.IgnoreSpace;
+  o.showList = v.ShowList;
+  o.sorting = v.Sorting;
   return o;
 }
 

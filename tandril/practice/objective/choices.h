@@ -33,7 +33,7 @@ struct Choices {
   QList<ChoiceRow> rows;
 };
 
-// The choice count the windows use: Buttons read as a number, kept in 2..8.
+// The choice count the windows use: Buttons kept in 2..8.
 int choiceCount(int buttons);
 
 // Int(Rnd * n) for a draw of the source, kept in 0..n-1.

@@ -66,8 +66,8 @@ ObjectiveWindow::ObjectiveWindow(const StudyContext &context, Kind kind, QWidget
     // The designated test always answers at once and reads the lines
     // exchanged; the note viewer opened from its end panel sees the same.
     if (question) {
-      context_.settings->values.Feedback = QStringLiteral("1");
-      context_.settings->values.Reverse = QStringLiteral("1");
+      context_.settings->values.Feedback = true;
+      context_.settings->values.Reverse = true;
     }
     values = context_.settings->values;
     detail = context_.settings->detail;
@@ -91,7 +91,7 @@ ObjectiveWindow::ObjectiveWindow(const StudyContext &context, Kind kind, QWidget
 
   // Fonts and colours.
   const QString family = values.FontName.isEmpty() ? QStringLiteral("Arial") : values.FontName;
-  const int size = detailNumber(values.FontSize, 12);
+  const int size = values.FontSize;
   labquestion_->setBaseFont(studyFont(family, size));
   labanswer_->setBaseFont(studyFont(family, size - 2));
   QFont choiceFont = studyFont(family, size);

@@ -8,8 +8,8 @@ const QString kCrLf = QStringLiteral("\r\n");
 
 ObjectiveOptions ObjectiveOptions::from(const OptionValues &values) {
   ObjectiveOptions o;
-  o.buttons = objective::choiceCount(values.buttons());
-  o.feedback = OptionValues::on(values.Feedback);
+  o.buttons = objective::choiceCount(values.Buttons);
+  o.feedback = values.Feedback;
   return o;
 }
 

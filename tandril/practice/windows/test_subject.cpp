@@ -243,7 +243,7 @@ void test_subject::buildPanels() {
 void test_subject::applyFonts() {
   const OptionValues &v = optionValues(context_);
   const QString family = v.FontName.isEmpty() ? QStringLiteral("Arial") : v.FontName;
-  const int size = v.fontSize() > 0 ? v.fontSize() : 12;
+  const int size = v.FontSize;
   labquestion_->setFont(studyFont(family, size));
   labanswer_->setFont(studyFont(family, size - 2));
   QFont answer = txtanswer_->font();

@@ -106,7 +106,7 @@ void test_syn::applyFonts() {
   const OptionValues none;
   const OptionValues &v = context_.settings ? context_.settings->values : none;
   const QString family = v.FontName.isEmpty() ? QStringLiteral("Arial") : v.FontName;
-  const int size = v.fontSize() > 0 ? v.fontSize() : 12;
+  const int size = v.FontSize;
   labq_->setFont(studyFont(family, size + 2));
   txtanswer_->setFont(studyFont(family, size + 2));
   txtnow_->setFont(studyFont(family, size + 3));

@@ -310,6 +310,27 @@ void ShellLogic::clearRecent() {
 
 // --- the options panel and the launch
 
+template <typename T>
+void ShellLogic::setPanelField(T OptionsPanel::*field, const T &value) {
+  if (settings_.panel.*field == value) return;
+  settings_.panel.*field = value;
+  Q_EMIT optionsChanged();
+}
+
+void ShellLogic::setOptionChecked(OptionsPanel::Box box, bool on) {
+  if (settings_.panel.checked(box) == on) return;
+  settings_.panel.setChecked(box, on);  // the sorting box follows the list box
+  Q_EMIT optionsChanged();
+}
+
+void ShellLogic::setTimeLimitText(const QString &minutes) { setPanelField(&OptionsPanel::txttlimit, minutes); }
+
+void ShellLogic::setFontName(const QString &name) { setPanelField(&OptionsPanel::cbofont, name); }
+
+void ShellLogic::setFontSizeText(const QString &points) { setPanelField(&OptionsPanel::txtsize, points); }
+
+void ShellLogic::chooseChoiceItem(int index) { setPanelField(&OptionsPanel::cboobjective, index); }
+
 void ShellLogic::applyOptions() {
   settings_.applyOptions();
   Q_EMIT optionsChanged();
@@ -328,7 +349,7 @@ int ShellLogic::effectiveButtons() const {
   const int index = settings_.panel.cboobjective;
   if (index >= 0 && index <= OptionsPanel::kLastChoiceCount - OptionsPanel::kFirstChoiceCount)
     return index + OptionsPanel::kFirstChoiceCount;
-  return vbInt(settings_.values.Buttons);
+  return settings_.values.Buttons;
 }
 
 bool ShellLogic::startStudy(int index) {

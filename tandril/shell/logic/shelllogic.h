@@ -119,6 +119,15 @@ class ShellLogic : public QObject {
 
   // --- the options panel and the launch
 
+  // The options panel's controls as the learner sets them; a change is
+  // announced by optionsChanged. The text boxes keep the text as typed: it
+  // is read as a number when the options are applied.
+  void setOptionChecked(OptionsPanel::Box box, bool on);
+  void setTimeLimitText(const QString &minutes);
+  void setFontName(const QString &name);
+  void setFontSizeText(const QString &points);
+  // The item chosen in the choice-count box (item 0 is "2"); -1 for none.
+  void chooseChoiceItem(int index);
   // Panel to values, checked and saved.
   void applyOptions();
   // The options panel saved as the main window closes, so a choice not yet
@@ -142,7 +151,7 @@ class ShellLogic : public QObject {
   // is there to show them.
   void notify(const QString &text, const QString &title, ShellLogic::MessageIcon icon);
   void shellChanged();     // panel in front, lablabel, navigation buttons, menu picture
-  void optionsChanged();   // the options panel was set by the program
+  void optionsChanged();   // the options panel changed, set by the program or by the learner
   void browserChanged();   // the folder browser or its view
   void recentChanged();
   void navigateNetwork(const QString &address);
@@ -152,6 +161,8 @@ class ShellLogic : public QObject {
   void addRecent(const QString &source);
   void setPanel(int panel);
   int effectiveButtons() const;
+  template <typename T>
+  void setPanelField(T OptionsPanel::*field, const T &value);
 
   struct Message {
     QString text, title;

@@ -26,6 +26,12 @@ using namespace kit;
 namespace {
 const QString kOpenFilter =
     QStringLiteral("오르반 탄드릴 단어장 파일(*.ots;*.txt)|*.ots;*.txt|모든 파일(*.*)|*.*");
+
+using Box = OptionsPanel::Box;
+// The boxes of chkall(0..5) and chksubject(0..1), in control order.
+constexpr Box kCommonBoxes[6] = {Box::Reverse,       Box::UseTimeLimit,  Box::Randomize,
+                                 Box::UseMultimedia, Box::Pronunciation, Box::IgnoreSpace};
+constexpr Box kSubjectBoxes[2] = {Box::ShowList, Box::Sorting};
 }  // namespace
 
 SetupPanel::SetupPanel(ShellLogic *logic, NoticeQueue *notices, QWidget *parent)
@@ -221,32 +227,30 @@ bool SetupPanel::studyKindOfButton(int index, StudyKind *kind) {
 }
 
 void SetupPanel::connectOptions() {
-  OptionsPanel &panel = logic_->settings().panel;
-  for (int i = 0; i < 6; ++i)
-    connect(chkall_[i], &QCheckBox::toggled, this, [&panel, i](bool on) { panel.chkall[i] = on; });
-  for (int i = 0; i < 2; ++i)
-    connect(chksubject_[i], &QCheckBox::toggled, this, [this, &panel, i](bool on) {
-      panel.chksubject[i] = on;
-      logic_->settings().updateSortingEnabled();
-      chksubject_[1]->setEnabled(panel.chksubject1Enabled);
-    });
-  connect(chkobjective0_, &QCheckBox::toggled, this, [&panel](bool on) { panel.chkobjective0 = on; });
-  connect(txttlimit_, &QLineEdit::textChanged, this, [&panel](const QString &text) { panel.txttlimit = text; });
-  connect(txtsize_, &QLineEdit::textChanged, this, [&panel](const QString &text) { panel.txtsize = text; });
-  connect(cbofont_, &QComboBox::currentTextChanged, this, [&panel](const QString &text) { panel.cbofont = text; });
-  connect(cboobjective0_, &QComboBox::currentIndexChanged, this, [&panel](int index) { panel.cboobjective = index; });
+  const auto connectBox = [this](QCheckBox *control, Box box) {
+    connect(control, &QCheckBox::toggled, this, [this, box](bool on) { logic_->setOptionChecked(box, on); });
+  };
+  for (int i = 0; i < 6; ++i) connectBox(chkall_[i], kCommonBoxes[i]);
+  for (int i = 0; i < 2; ++i) connectBox(chksubject_[i], kSubjectBoxes[i]);
+  connectBox(chkobjective0_, Box::Feedback);
+  connect(txttlimit_, &QLineEdit::textChanged, logic_, &ShellLogic::setTimeLimitText);
+  connect(txtsize_, &QLineEdit::textChanged, logic_, &ShellLogic::setFontSizeText);
+  connect(cbofont_, &QComboBox::currentTextChanged, logic_, &ShellLogic::setFontName);
+  connect(cboobjective0_, &QComboBox::currentIndexChanged, logic_, &ShellLogic::chooseChoiceItem);
 }
 
 void SetupPanel::renderOptions() {
   const OptionsPanel &panel = logic_->settings().panel;
+  // Only what differs is set, so that a box being typed in keeps its cursor.
   auto quietly = [](QWidget *w, auto &&set) {
     const QSignalBlocker block(w);
     set();
   };
-  for (int i = 0; i < 6; ++i) quietly(chkall_[i], [&] { chkall_[i]->setChecked(panel.chkall[i]); });
-  for (int i = 0; i < 2; ++i) quietly(chksubject_[i], [&] { chksubject_[i]->setChecked(panel.chksubject[i]); });
+  for (int i = 0; i < 6; ++i) quietly(chkall_[i], [&] { chkall_[i]->setChecked(panel.checked(kCommonBoxes[i])); });
+  for (int i = 0; i < 2; ++i)
+    quietly(chksubject_[i], [&] { chksubject_[i]->setChecked(panel.checked(kSubjectBoxes[i])); });
   chksubject_[1]->setEnabled(panel.chksubject1Enabled);
-  quietly(chkobjective0_, [&] { chkobjective0_->setChecked(panel.chkobjective0); });
+  quietly(chkobjective0_, [&] { chkobjective0_->setChecked(panel.checked(Box::Feedback)); });
   quietly(txttlimit_, [&] {
     if (txttlimit_->text() != panel.txttlimit) txttlimit_->setText(panel.txttlimit);
   });
@@ -255,6 +259,7 @@ void SetupPanel::renderOptions() {
   });
   quietly(cboobjective0_, [&] { cboobjective0_->setCurrentIndex(panel.cboobjective); });
   quietly(cbofont_, [&] {
+    if (cbofont_->currentText() == panel.cbofont) return;
     if (cbofont_->count() <= 1) {
       cbofont_->clear();
       cbofont_->addItem(panel.cbofont);

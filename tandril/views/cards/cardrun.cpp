@@ -10,9 +10,9 @@ const QString CardRun::kStop = QStringLiteral("슬라이드 중지");
 const QString CardRun::kSlideEnd = QStringLiteral("슬라이드가 끝났습니다");
 
 void CardRun::open(WordTable &table, const OptionValues &options, const RandomSource &random) {
-  cards_ = makeTestTable(table, OptionValues::on(options.Reverse));
+  cards_ = makeTestTable(table, options.Reverse);
   for (const TestRow &row : cards_) table.setMark(row.number, MarkNone);
-  if (OptionValues::on(options.Randomize) && random) randomizeWord(cards_, cards_.size(), random);
+  if (options.Randomize && random) randomizeWord(cards_, cards_.size(), random);
   pronunciation_ = options.pronunciation;
   c_ = cards_.isEmpty() ? 0 : 1;
   txtnowslide_ = QString::number(c_);

@@ -37,7 +37,7 @@ frmcard::frmcard(const StudyContext &context, RandomSource random, QWidget *pare
   setAttribute(Qt::WA_DeleteOnClose);
 
   const OptionValues options = context_.settings ? context_.settings->values : OptionValues{};
-  multimedia_ = OptionValues::on(options.UseMultimedia);
+  multimedia_ = options.UseMultimedia;
 
   labcard_ = new QLabel(this);
   labcard_->setObjectName(QStringLiteral("labcard"));
@@ -45,7 +45,7 @@ frmcard::frmcard(const StudyContext &context, RandomSource random, QWidget *pare
   labcard_->setAlignment(Qt::AlignCenter);
   labcard_->setWordWrap(true);
   QFont cardFont(options.FontName.isEmpty() ? QStringLiteral("Arial") : options.FontName);
-  cardFont.setPointSize(std::max(1, 2 * options.fontSize()));
+  cardFont.setPointSize(std::max(1, 2 * options.FontSize));
   labcard_->setFont(cardFont);
 
   lne_ = new QWidget(this);

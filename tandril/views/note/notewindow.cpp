@@ -257,7 +257,7 @@ frmnote::frmnote(const StudyContext &context, QWidget *parent) : QWidget(parent)
   connect(cmdtonote, &QPushButton::clicked, this, &frmnote::backToNote);
   connect(cmddicurl, &QPushButton::clicked, this, &frmnote::changeDictionary);
 
-  const bool reverse = context_.settings && OptionValues::on(context_.settings->values.Reverse);
+  const bool reverse = context_.settings && context_.settings->values.Reverse;
   list_.open(context_.workspace ? &context_.workspace->table() : nullptr, reverse);
 
   const int bars = std::max(picnormal_->sizeHint().height(), picweb_->sizeHint().height()) +
