@@ -34,8 +34,11 @@ class HistoryWorker : public QObject {
     store_ = std::make_unique<HistoryStore>(setup_.path);
     EntryStates states;
     if (store_->open()) {
+      bool ok = store_->loadStates(&states);
+      // Damage past the header shows only when the tables are read.
+      if (!ok && store_->fault() == Fault::Corrupt && store_->startAfresh()) ok = store_->loadStates(&states);
       if (!store_->movedAside().isEmpty()) emit trouble(movedAsideText());
-      if (!store_->loadStates(&states)) giveUp();
+      if (!ok) giveUp();
     } else {
       giveUp();
     }
