@@ -1,9 +1,9 @@
 #include "tandril/history/ui/frmstats.h"
 
 #include <QAreaSeries>
-#include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QDate>
@@ -37,12 +37,11 @@ qreal dayMs(qint64 today, qreal offset) {
   return static_cast<qreal>(QDateTime(date, QTime(12, 0)).toMSecsSinceEpoch());
 }
 
-// A y axis from 0 with a little room above the highest value and whole ticks.
-QValueAxis *countAxis(int highest, const QString &title) {
+// A y axis of counts from 0, with a little room above the highest value.
+QValueAxis *countAxis(int highest) {
   auto *axis = new QValueAxis;
   axis->setRange(0, std::max(5, highest + highest / 10 + 1));
   axis->setLabelFormat(QStringLiteral("%d"));
-  axis->setTitleText(title);
   axis->applyNiceNumbers();
   return axis;
 }
@@ -72,9 +71,10 @@ QTreeWidget *makeList(const QString &name, const QStringList &headers) {
   return list;
 }
 
-QTreeWidgetItem *row(const QStringList &cells) {
+// A list row whose cells after the first textColumns are numbers, set right.
+QTreeWidgetItem *row(const QStringList &cells, int textColumns) {
   auto *item = new QTreeWidgetItem(cells);
-  for (int c = 1; c < cells.size(); ++c) item->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
+  for (int c = textColumns; c < cells.size(); ++c) item->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
   return item;
 }
 
@@ -179,7 +179,7 @@ void frmstats::fillRecent() {
   x->setRange(QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(dayMs(today, -(history::kRecentDays - 1)))),
               QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(dayMs(today, 0))));
   chart->addAxis(x, Qt::AlignBottom);
-  QValueAxis *count = countAxis(view_->maxAnswersPerDay(), QStringLiteral("문제 수"));
+  QValueAxis *count = countAxis(view_->maxAnswersPerDay());
   chart->addAxis(count, Qt::AlignLeft);
   auto *percent = new QValueAxis;
   percent->setRange(0, 100);
@@ -198,24 +198,20 @@ void frmstats::fillForecast() {
 
   auto *set = new QBarSet(QStringLiteral("복습할 단어 수"));
   set->setColor(QColor(0x5c, 0xb8, 0x5c));
-  QStringList days;
-  for (const QPointF &p : view_->forecastPerDay()) {
-    *set << p.y();
-    const int offset = static_cast<int>(p.x());
-    days << (offset == 0 ? QStringLiteral("오늘") : view_->dayLabel(offset));
-  }
+  for (const QPointF &p : view_->forecastPerDay()) *set << p.y();
   auto *bars = new QBarSeries;
   bars->append(set);
   bars->setBarWidth(0.8);
   chart->addSeries(bars);
-  auto *x = new QBarCategoryAxis;
-  x->append(days);
-  x->setLabelsAngle(-90);
-  QFont small = x->labelsFont();
-  small.setPointSizeF(std::max(6.0, small.pointSizeF() - 2));
-  x->setLabelsFont(small);
+  // Thirty dates do not fit under the bars; a date a week is enough.
+  auto *x = new QCategoryAxis;
+  x->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+  x->setRange(-0.5, history::kForecastDays - 0.5);
+  x->append(QStringLiteral("오늘"), 0);
+  for (int offset = 7; offset < history::kForecastDays; offset += 7) x->append(view_->dayLabel(offset), offset);
+  x->setGridLineVisible(false);
   chart->addAxis(x, Qt::AlignBottom);
-  QValueAxis *y = countAxis(view_->maxForecast(), QStringLiteral("단어 수"));
+  QValueAxis *y = countAxis(view_->maxForecast());
   chart->addAxis(y, Qt::AlignLeft);
   bars->attachAxis(x);
   bars->attachAxis(y);
@@ -226,7 +222,8 @@ void frmstats::fillLists() {
   lvhard_->clear();
   for (const history::HardEntry &h : view_->data().hardest)
     lvhard_->addTopLevelItem(row({h.word, h.meaning, QString::number(h.lapses),
-                                  QStringLiteral("%1%").arg(static_cast<int>(h.retrievability * 100))}));
+                                  QStringLiteral("%1%").arg(static_cast<int>(h.retrievability * 100))},
+                                 2));
   cmdhardtest_->setEnabled(!view_->data().hardest.isEmpty());
 
   lvbooks_->clear();
@@ -234,7 +231,8 @@ void frmstats::fillLists() {
     lvbooks_->addTopLevelItem(row({QDir::toNativeSeparators(b.book), QString::number(b.answers),
                                    b.answers > 0 ? QStringLiteral("%1%").arg(history::StatisticsView::percent(b.right, b.answers))
                                                  : QStringLiteral("-"),
-                                   QString::number(b.shown)}));
+                                   QString::number(b.shown)},
+                                  1));
 }
 
 void frmstats::chooseExportFile() {
