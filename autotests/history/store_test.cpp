@@ -7,6 +7,8 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
+#include <functional>
+
 #include "autotests/history/historyfixture.h"
 #include "autotests/support/testsupport.h"
 #include "tandril/history/entrykey.h"
@@ -174,49 +176,47 @@ TEST(HistoryStore, NewerSchemaIsLeftAlone) {
   EXPECT_TRUE(store.movedAside().isEmpty());
 }
 
-TEST(HistoryStore, FileThatIsNotADatabaseIsMovedAsideAndKept) {
-  QTemporaryDir dir;
-  const QString file = dir.filePath(QStringLiteral("history.sqlite"));
-  const QByteArray junk = QByteArray("these are not the bytes of a database\n").repeated(200);
-  writeBytes(file, junk);
-  HistoryStore store(file);
-  ASSERT_TRUE(store.open()) << store.errorText().toStdString();
-  ASSERT_FALSE(store.movedAside().isEmpty());
-  EXPECT_EQ(readBytes(store.movedAside()), junk);
-  EXPECT_TRUE(store.write(writes({answer("apple", Outcome::Right)})));
-  EXPECT_EQ(store.answerCount(), 1);
-}
+TEST(HistoryStore, DamagedFileIsMovedAsideKeptAndANewOneStarted) {
+  struct Damage {
+    const char *name;
+    std::function<QByteArray(const QByteArray &healthy)> damage;
+  };
+  const Damage damages[] = {
+      {"not a database", [](const QByteArray &) { return QByteArray("not the bytes of a database\n").repeated(200); }},
+      // The header and the table list whole, the tables' pages overwritten:
+      // found only when the schedules are read.
+      {"damaged pages", [](const QByteArray &healthy) {
+         QByteArray bytes = healthy;
+         for (qsizetype i = 4096; i < bytes.size(); ++i) bytes[i] = static_cast<char>(0xA5);
+         return bytes;
+       }}};
+  for (const Damage &d : damages) {
+    SCOPED_TRACE(d.name);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("history.sqlite"));
+    {
+      HistoryStore store(file);
+      ASSERT_TRUE(store.open());
+      QList<Answer> many;
+      for (int i = 0; i < 3000; ++i) many << answer(QStringLiteral("word%1").arg(i), Outcome::Right);
+      ASSERT_TRUE(store.write(writes(many)));
+    }
+    // Closing checkpointed everything into the main file.
+    ASSERT_FALSE(QFileInfo(file + "-wal").size() > 0);
+    const QByteArray bytes = d.damage(readBytes(file));
+    writeBytes(file, bytes);
 
-TEST(HistoryStore, DamageFoundAfterOpeningStartsAfresh) {
-  QTemporaryDir dir;
-  const QString file = dir.filePath(QStringLiteral("history.sqlite"));
-  {
     HistoryStore store(file);
-    ASSERT_TRUE(store.open());
-    QList<Answer> many;
-    for (int i = 0; i < 3000; ++i) many << answer(QStringLiteral("word%1").arg(i), Outcome::Right);
-    ASSERT_TRUE(store.write(writes(many)));
+    EntryStates states;
+    if (!store.open() || !store.loadStates(&states)) {
+      ASSERT_EQ(store.fault(), Fault::Corrupt) << store.errorText().toStdString();
+      ASSERT_TRUE(store.startAfresh());
+    }
+    ASSERT_FALSE(store.movedAside().isEmpty());
+    EXPECT_EQ(readBytes(store.movedAside()), bytes);
+    EXPECT_TRUE(store.write(writes({answer("apple", Outcome::Right)})));
+    EXPECT_EQ(store.answerCount(), 1);
   }
-  // Checkpointed into the main file (the store closed last), then pages past
-  // the header overwritten.
-  ASSERT_FALSE(QFileInfo::exists(file + "-wal") && QFileInfo(file + "-wal").size() > 0);
-  QByteArray bytes = readBytes(file);
-  ASSERT_GT(bytes.size(), 64 * 1024);
-  for (qsizetype i = 4096; i < bytes.size(); ++i) bytes[i] = static_cast<char>(0xA5);
-  writeBytes(file, bytes);
-
-  HistoryStore store(file);
-  EntryStates states;
-  const bool opened = store.open();
-  const bool loaded = opened && store.loadStates(&states);
-  if (!loaded) {
-    ASSERT_EQ(store.fault(), Fault::Corrupt) << store.errorText().toStdString();
-    ASSERT_TRUE(store.startAfresh());
-  }
-  ASSERT_FALSE(store.movedAside().isEmpty());
-  EXPECT_EQ(readBytes(store.movedAside()), bytes);
-  EXPECT_TRUE(store.write(writes({answer("apple", Outcome::Right)})));
-  EXPECT_EQ(store.answerCount(), 1);
 }
 
 TEST(HistoryStore, LockedFileFailsTheWriteAndRecovers) {

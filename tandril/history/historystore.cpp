@@ -429,30 +429,28 @@ bool HistoryStore::exportCsv(const QString &file) {
   return true;
 }
 
-QString describeFault(Fault fault, const QString &path, const QString &detail) {
-  QString reason;
+QString faultReason(Fault fault, const QString &detail) {
   switch (fault) {
     case Fault::Locked:
-      reason = QStringLiteral("다른 프로그램이 학습 기록 파일을 쓰고 있습니다");
-      break;
+      return QStringLiteral("다른 프로그램이 학습 기록 파일을 쓰고 있습니다");
     case Fault::ReadOnly:
-      reason = QStringLiteral("읽기 전용 위치입니다");
-      break;
+      return QStringLiteral("읽기 전용 위치입니다");
     case Fault::DiskFull:
-      reason = QStringLiteral("저장 공간이 부족합니다");
-      break;
+      return QStringLiteral("저장 공간이 부족합니다");
     case Fault::Corrupt:
-      reason = QStringLiteral("파일이 손상되었습니다");
-      break;
+      return QStringLiteral("파일이 손상되었습니다");
     case Fault::TooNew:
-      reason = QStringLiteral("더 새로운 판의 탄드릴이 만든 파일입니다");
-      break;
+      return QStringLiteral("더 새로운 판의 탄드릴이 만든 파일입니다");
     case Fault::None:
     case Fault::Other:
-      reason = detail;
       break;
   }
-  return QStringLiteral("학습 기록을 저장할 수 없습니다.\n%1\n(%2)\n\n이번에는 학습 기록 없이 계속 공부합니다.").arg(path, reason);
+  return detail;
+}
+
+QString describeFault(Fault fault, const QString &path, const QString &detail) {
+  return QStringLiteral("학습 기록을 저장할 수 없습니다.\n%1\n(%2)\n\n이번에는 학습 기록 없이 계속 공부합니다.")
+      .arg(path, faultReason(fault, detail));
 }
 
 }  // namespace history

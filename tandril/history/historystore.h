@@ -88,6 +88,9 @@ class HistoryStore {
   std::unique_ptr<Statements> statements_;
 };
 
+// The reason of a fault in the learner's words; the driver's text for others.
+QString faultReason(Fault fault, const QString &detail);
+
 // The learner's message for a store that failed: the file, the reason, and
 // that studying goes on without history.
 QString describeFault(Fault fault, const QString &path, const QString &detail);

@@ -106,7 +106,7 @@ class HistoryWorker : public QObject {
       error = QStringLiteral("학습 기록 파일을 열 수 없습니다");
     } else {
       ok = store_->exportCsv(file);
-      if (!ok) error = store_->fault() == Fault::Other ? store_->errorText() : describeReason(store_->fault());
+      if (!ok) error = faultReason(store_->fault(), store_->errorText());
     }
     QMetaObject::invokeMethod(home_, [deliver, ok, error] { deliver(ok, error); }, Qt::QueuedConnection);
   }
@@ -122,17 +122,6 @@ class HistoryWorker : public QObject {
   void trouble(const QString &message);
 
  private:
-  static QString describeReason(Fault fault) {
-    switch (fault) {
-      case Fault::DiskFull:
-        return QStringLiteral("저장 공간이 부족합니다");
-      case Fault::ReadOnly:
-        return QStringLiteral("읽기 전용 위치입니다");
-      default:
-        return QStringLiteral("파일을 쓸 수 없습니다");
-    }
-  }
-
   QString movedAsideText() const {
     return QStringLiteral("학습 기록 파일이 손상되어 다음 이름으로 옮겨 두고 새 기록을 시작합니다.\n%1")
         .arg(QDir::toNativeSeparators(store_->movedAside()));
