@@ -7,6 +7,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
   qt6-webengine-dev qt6-multimedia-dev qt6-speech-dev qt6-svg-dev
+  libqt6sql6-sqlite qt6-charts-dev sqlite3
   qt6-speech-flite-plugin qt6-speech-speechd-plugin
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   gstreamer1.0-plugins-bad gstreamer1.0-plugins-ugly gstreamer1.0-libav

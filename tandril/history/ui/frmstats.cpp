@@ -1,0 +1,259 @@
+#include "tandril/history/ui/frmstats.h"
+
+#include <QAreaSeries>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QCategoryAxis>
+#include <QChart>
+#include <QChartView>
+#include <QDate>
+#include <QDateTimeAxis>
+#include <QDir>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineSeries>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTreeWidget>
+#include <QValueAxis>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+#include "common/widgets/messagebox.h"
+#include "tandril/history/learninghistory.h"
+
+const QString frmstats::kTitle = QStringLiteral("학습 통계");
+
+namespace {
+
+// Noon of the day at an offset from today, so no time zone shift moves a
+// point to the neighbouring day.
+qreal dayMs(qint64 today, qreal offset) {
+  const QDate date = QDate::fromJulianDay(today + static_cast<qint64>(offset));
+  return static_cast<qreal>(QDateTime(date, QTime(12, 0)).toMSecsSinceEpoch());
+}
+
+// A y axis of counts from 0, with a little room above the highest value.
+QValueAxis *countAxis(int highest) {
+  auto *axis = new QValueAxis;
+  axis->setRange(0, std::max(5, highest + highest / 10 + 1));
+  axis->setLabelFormat(QStringLiteral("%d"));
+  axis->applyNiceNumbers();
+  return axis;
+}
+
+QChartView *makeChartView(const QString &name, const QString &title) {
+  auto *chart = new QChart;
+  chart->setTitle(title);
+  chart->legend()->setAlignment(Qt::AlignBottom);
+  chart->setAnimationOptions(QChart::NoAnimation);
+  auto *view = new QChartView(chart);
+  view->setObjectName(name);
+  view->setRenderHint(QPainter::Antialiasing);
+  view->setMinimumHeight(240);
+  return view;
+}
+
+QTreeWidget *makeList(const QString &name, const QStringList &headers) {
+  auto *list = new QTreeWidget;
+  list->setObjectName(name);
+  list->setHeaderLabels(headers);
+  list->setRootIsDecorated(false);
+  list->setUniformRowHeights(true);
+  list->setSelectionMode(QAbstractItemView::NoSelection);
+  list->header()->setStretchLastSection(false);
+  list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  list->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+  return list;
+}
+
+// A list row whose cells after the first textColumns are numbers, set right.
+QTreeWidgetItem *row(const QStringList &cells, int textColumns) {
+  auto *item = new QTreeWidgetItem(cells);
+  for (int c = textColumns; c < cells.size(); ++c) item->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
+  return item;
+}
+
+}  // namespace
+
+frmstats::frmstats(history::LearningHistory *history, QWidget *parent) : QWidget(parent), history_(history) {
+  setObjectName(QStringLiteral("frmstats"));
+  setWindowTitle(kTitle);
+  setAttribute(Qt::WA_DeleteOnClose);
+  resize(1000, 800);
+
+  labsummary_ = new QLabel(QStringLiteral("학습 기록을 읽는 중입니다..."));
+  labsummary_->setObjectName(QStringLiteral("labsummary"));
+  labsummary_->setWordWrap(true);
+
+  chtrecent_ = makeChartView(QStringLiteral("chtrecent"), QStringLiteral("최근 90일 동안 푼 문제와 정답률"));
+  chtforecast_ = makeChartView(QStringLiteral("chtforecast"), QStringLiteral("앞으로 30일 동안 복습할 단어"));
+
+  lvhard_ = makeList(QStringLiteral("lvhard"), {QStringLiteral("단어"), QStringLiteral("뜻"), QStringLiteral("틀린 횟수"),
+                                                QStringLiteral("기억할 확률")});
+  cmdhardtest_ = new QPushButton(QStringLiteral("이 단어들로 주관식 테스트"));
+  cmdhardtest_->setObjectName(QStringLiteral("cmdhardtest"));
+  cmdhardtest_->setEnabled(false);
+  auto *hardBox = new QGroupBox(QStringLiteral("가장 어려운 단어 20개"));
+  auto *hardLayout = new QVBoxLayout(hardBox);
+  hardLayout->addWidget(lvhard_);
+  hardLayout->addWidget(cmdhardtest_, 0, Qt::AlignRight);
+
+  lvbooks_ = makeList(QStringLiteral("lvbooks"), {QStringLiteral("단어장"), QStringLiteral("푼 문제"),
+                                                  QStringLiteral("정답률"), QStringLiteral("카드 본 횟수")});
+  auto *booksBox = new QGroupBox(QStringLiteral("단어장별 합계"));
+  auto *booksLayout = new QVBoxLayout(booksBox);
+  booksLayout->addWidget(lvbooks_);
+
+  cmdexport_ = new QPushButton(QStringLiteral("내보내기"));
+  cmdexport_->setObjectName(QStringLiteral("cmdexport"));
+  cmdexport_->setToolTip(QStringLiteral("모든 학습 기록을 CSV 파일로 저장합니다"));
+  cmdclose_ = new QPushButton(QStringLiteral("닫기"));
+  cmdclose_->setObjectName(QStringLiteral("cmdclose"));
+  auto *buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  buttons->addWidget(cmdexport_);
+  buttons->addWidget(cmdclose_);
+
+  auto *grid = new QGridLayout(this);
+  grid->addWidget(labsummary_, 0, 0, 1, 2);
+  grid->addWidget(chtrecent_, 1, 0, 1, 2);
+  grid->addWidget(chtforecast_, 2, 0);
+  grid->addWidget(hardBox, 2, 1);
+  grid->addWidget(booksBox, 3, 0, 1, 2);
+  grid->addLayout(buttons, 4, 0, 1, 2);
+  grid->setRowStretch(1, 3);
+  grid->setRowStretch(2, 3);
+  grid->setRowStretch(3, 2);
+  grid->setColumnStretch(0, 1);
+  grid->setColumnStretch(1, 1);
+
+  connect(cmdclose_, &QPushButton::clicked, this, &QWidget::close);
+  connect(cmdexport_, &QPushButton::clicked, this, &frmstats::chooseExportFile);
+  connect(cmdhardtest_, &QPushButton::clicked, this, [this] {
+    if (view_ && !view_->data().hardest.isEmpty()) emit studyRequested(view_->hardestPairs());
+  });
+  refresh();
+}
+
+void frmstats::refresh() {
+  if (history_) history_->fetchStatistics(this, [this](const history::StatisticsData &data) { showStatistics(data); });
+}
+
+void frmstats::showStatistics(const history::StatisticsData &data) {
+  view_.emplace(data);
+  labsummary_->setText(view_->summary());
+  fillRecent();
+  fillForecast();
+  fillLists();
+  emit statisticsShown();
+}
+
+void frmstats::fillRecent() {
+  QChart *chart = chtrecent_->chart();
+  chart->removeAllSeries();
+  for (QAbstractAxis *axis : chart->axes()) chart->removeAxis(axis), delete axis;
+  const qint64 today = view_->data().today;
+
+  auto *answers = new QLineSeries;
+  for (const QPointF &p : view_->answersPerDay()) answers->append(dayMs(today, p.x()), p.y());
+  auto *area = new QAreaSeries(answers);
+  area->setName(QStringLiteral("푼 문제 수"));
+  area->setColor(QColor(0x4a, 0x90, 0xd9, 0xa0));
+  area->setBorderColor(QColor(0x2f, 0x6f, 0xb5));
+  auto *accuracy = new QLineSeries;
+  accuracy->setName(QStringLiteral("정답률(%)"));
+  accuracy->setColor(QColor(0xe0, 0x7b, 0x39));
+  accuracy->setPointsVisible(true);
+  for (const QPointF &p : view_->accuracyPerDay()) accuracy->append(dayMs(today, p.x()), p.y());
+  chart->addSeries(area);
+  chart->addSeries(accuracy);
+
+  auto *x = new QDateTimeAxis;
+  x->setFormat(QStringLiteral("M/d"));
+  x->setTickCount(10);
+  x->setRange(QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(dayMs(today, -(history::kRecentDays - 1)))),
+              QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(dayMs(today, 0))));
+  chart->addAxis(x, Qt::AlignBottom);
+  QValueAxis *count = countAxis(view_->maxAnswersPerDay());
+  chart->addAxis(count, Qt::AlignLeft);
+  auto *percent = new QValueAxis;
+  percent->setRange(0, 100);
+  percent->setLabelFormat(QStringLiteral("%d%%"));
+  chart->addAxis(percent, Qt::AlignRight);
+  area->attachAxis(x);
+  area->attachAxis(count);
+  accuracy->attachAxis(x);
+  accuracy->attachAxis(percent);
+}
+
+void frmstats::fillForecast() {
+  QChart *chart = chtforecast_->chart();
+  chart->removeAllSeries();
+  for (QAbstractAxis *axis : chart->axes()) chart->removeAxis(axis), delete axis;
+
+  auto *set = new QBarSet(QStringLiteral("복습할 단어 수"));
+  set->setColor(QColor(0x5c, 0xb8, 0x5c));
+  for (const QPointF &p : view_->forecastPerDay()) *set << p.y();
+  auto *bars = new QBarSeries;
+  bars->append(set);
+  bars->setBarWidth(0.8);
+  chart->addSeries(bars);
+  // Thirty dates do not fit under the bars; a date a week is enough.
+  auto *x = new QCategoryAxis;
+  x->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+  x->setRange(-0.5, history::kForecastDays - 0.5);
+  x->append(QStringLiteral("오늘"), 0);
+  for (int offset = 7; offset < history::kForecastDays; offset += 7) x->append(view_->dayLabel(offset), offset);
+  x->setGridLineVisible(false);
+  chart->addAxis(x, Qt::AlignBottom);
+  QValueAxis *y = countAxis(view_->maxForecast());
+  chart->addAxis(y, Qt::AlignLeft);
+  bars->attachAxis(x);
+  bars->attachAxis(y);
+  chart->legend()->setVisible(false);
+}
+
+void frmstats::fillLists() {
+  lvhard_->clear();
+  for (const history::HardEntry &h : view_->data().hardest)
+    lvhard_->addTopLevelItem(row({h.word, h.meaning, QString::number(h.lapses),
+                                  QStringLiteral("%1%").arg(static_cast<int>(h.retrievability * 100))},
+                                 2));
+  cmdhardtest_->setEnabled(!view_->data().hardest.isEmpty());
+
+  lvbooks_->clear();
+  for (const history::BookTotal &b : view_->data().books)
+    lvbooks_->addTopLevelItem(row({QDir::toNativeSeparators(b.book), QString::number(b.answers),
+                                   b.answers > 0 ? QStringLiteral("%1%").arg(history::StatisticsView::percent(b.right, b.answers))
+                                                 : QStringLiteral("-"),
+                                   QString::number(b.shown)},
+                                  1));
+}
+
+void frmstats::chooseExportFile() {
+  const QString proposed = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) +
+                           QStringLiteral("/학습 기록 %1.csv").arg(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
+  ui::chooseSaveFile(this, QStringLiteral("학습 기록 내보내기"), QStringLiteral("CSV 파일 (*.csv)|*.csv"),
+                     [this](const QString &file) { exportTo(file); }, proposed);
+}
+
+void frmstats::exportTo(const QString &file) {
+  if (!history_) return;
+  cmdexport_->setEnabled(false);
+  history_->exportCsv(file, this, [this, file](bool ok, const QString &error) {
+    cmdexport_->setEnabled(true);
+    if (ok) {
+      ui::message(this, QStringLiteral("학습 기록을 내보냈습니다.\n%1").arg(QDir::toNativeSeparators(file)),
+                  QStringLiteral("완료"), ui::Icon::Information);
+    } else {
+      ui::message(this, QStringLiteral("내보내기에 실패하였습니다.\n%1\n(%2)").arg(QDir::toNativeSeparators(file), error),
+                  QStringLiteral("오류"), ui::Icon::Error);
+    }
+    emit exported(ok);
+  });
+}
