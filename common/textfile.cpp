@@ -137,30 +137,14 @@ QString decodeAs(const QByteArray &bytes, Encoding encoding) {
   return text;
 }
 
-LineCursor::LineCursor(QString text) : text_(std::move(text)) {
-  if (!text_.isEmpty()) buffer_ = reinterpret_cast<char16_t *>(text_.data());  // detaches: the buffer is ours
-}
-
-bool LineCursor::next(QString *line) {
+bool LineCursor::next(QStringView *line) {
   const qsizetype n = text_.size();
   if (pos_ >= n) return false;
+  const char16_t *text = text_.utf16();
   qsizetype i = pos_;
-  while (i < n && buffer_[i] != u'\r' && buffer_[i] != u'\n') ++i;
-  const qsizetype end = i;
-  if (i < n) {
-    const bool crlf = buffer_[i] == u'\r' && i + 1 < n && buffer_[i + 1] == u'\n';
-    buffer_[i] = u'\0';  // every line stays terminated, as Qt expects of its strings
-    i += crlf ? 2 : 1;
-  }
-  const qsizetype len = end - pos_;
-  if (len == 0) {
-    *line = QString(reinterpret_cast<const QChar *>(buffer_), 0);
-  } else {
-    // The line shares the buffer: take a reference on it and point into it.
-    QString::DataPointer &whole = text_.data_ptr();
-    whole.d_ptr()->ref();
-    *line = QString(QString::DataPointer(whole.d_ptr(), buffer_ + pos_, len));
-  }
+  while (i < n && text[i] != u'\r' && text[i] != u'\n') ++i;
+  *line = text_.sliced(pos_, i - pos_);
+  if (i < n) i += text[i] == u'\r' && i + 1 < n && text[i + 1] == u'\n' ? 2 : 1;
   pos_ = i;
   return true;
 }
@@ -169,8 +153,8 @@ QStringList splitLines(const QString &text) {
   QStringList lines;
   lines.reserve(text.count(u'\n') + 1);
   LineCursor cursor(text);
-  QString line;
-  while (cursor.next(&line)) lines.append(std::move(line));
+  QStringView line;
+  while (cursor.next(&line)) lines.append(line.toString());
   return lines;
 }
 
@@ -250,11 +234,13 @@ namespace {
 
 // The text of a file's bytes; false for bytes that are not text. UTF-16
 // holding U+0000 is no more text than other bytes with NULs, and could not
-// be written back as text either.
+// be written back as text either. The other encodings make U+0000 only of
+// a NUL byte, which looksLikeText has refused already.
 bool decodeText(const QByteArray &bytes, Decoded *out, QString *error) {
   if (!looksLikeText(bytes)) return setError(error, reason::notText());
   Decoded decoded = decode(bytes);
-  if (decoded.text.contains(QChar(u'\0'))) return setError(error, reason::notText());
+  const bool utf16 = decoded.encoding == Encoding::Utf16Le || decoded.encoding == Encoding::Utf16Be;
+  if (utf16 && decoded.text.contains(QChar(u'\0'))) return setError(error, reason::notText());
   *out = std::move(decoded);
   return true;
 }

@@ -16,6 +16,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 #include <memory>
 
@@ -50,19 +51,18 @@ QString decodeAs(const QByteArray &bytes, Encoding encoding);
 // extra empty line; an empty text has no lines.
 QStringList splitLines(const QString &text);
 
-// Walks the lines of a text by the same rule as splitLines. The lines share
-// one buffer, the cursor's own copy of the text, whose line breaks it turns
-// into terminating NULs, so a word book becomes one allocation.
+// Walks the lines of a text by the same rule as splitLines, as views into
+// the text: nothing is copied, so a reader makes strings only of the lines it
+// keeps. The text must outlive the cursor and every view it handed out.
 class LineCursor {
  public:
-  explicit LineCursor(QString text);
+  explicit LineCursor(QStringView text) : text_(text) {}
   bool atEnd() const { return pos_ >= text_.size(); }
   // The next line; false when none is left.
-  bool next(QString *line);
+  bool next(QStringView *line);
 
  private:
-  QString text_;
-  char16_t *buffer_ = nullptr;
+  QStringView text_;
   qsizetype pos_ = 0;
 };
 

@@ -19,13 +19,18 @@ class ListSource {
   qsizetype i_ = 0;
 };
 
-template <class Source>
+// A list's lines are shared with it; a text's lines are views into it, made
+// into strings of their own only where an entry keeps them.
+QString owned(QString line) { return line; }
+QString owned(QStringView line) { return line.toString(); }
+
+template <class Line, class Source>
 WordBookResult parse(Source &source, const WordBookSink &sink) {
   WordBookResult result;
-  QString line, partner;
+  Line line, partner;
   while (source.next(&line)) {
     if (line.startsWith(u'!')) {
-      if (line.mid(1).toUpper() == QLatin1String("MULTIMEDIA"))
+      if (owned(line.mid(1)).toUpper() == QLatin1String("MULTIMEDIA"))
         result.multimediaSeen = true;
       continue;
     }
@@ -35,7 +40,7 @@ WordBookResult parse(Source &source, const WordBookSink &sink) {
       break;
     }
     if (line.startsWith(u'#')) {
-      const QString key = line.mid(1).toUpper();
+      const QString key = owned(line.mid(1)).toUpper();
       const char *label = nullptr;
       if (key == QLatin1String("AUTHOR"))
         label = "작성자 : ";
@@ -50,7 +55,7 @@ WordBookResult parse(Source &source, const WordBookSink &sink) {
       }
       continue;
     }
-    if (!sink(std::move(line), std::move(partner))) {
+    if (!sink(owned(std::move(line)), owned(std::move(partner)))) {
       result.stopped = true;
       break;
     }
@@ -62,12 +67,12 @@ WordBookResult parse(Source &source, const WordBookSink &sink) {
 
 WordBookResult parseWordBook(const QStringList &lines, const WordBookSink &sink) {
   ListSource source(lines);
-  return parse(source, sink);
+  return parse<QString>(source, sink);
 }
 
 WordBookResult parseWordBookText(const QString &text, const WordBookSink &sink) {
   textfile::LineCursor source(text);
-  return parse(source, sink);
+  return parse<QStringView>(source, sink);
 }
 
 WordBookResult parseWordBook(const QStringList &lines, QList<WordBookEntry> *entries) {

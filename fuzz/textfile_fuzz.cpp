@@ -22,13 +22,18 @@ void roundTrip(const QStringList &lines) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   const QByteArray bytes(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
   const textfile::Decoded decoded = textfile::decode(bytes);
+  // Only UTF-16 makes U+0000 of bytes without a NUL; reads check no other
+  // encoding for it.
+  const bool utf16 =
+      decoded.encoding == textfile::Encoding::Utf16Le || decoded.encoding == textfile::Encoding::Utf16Be;
+  if (!utf16 && !bytes.contains('\0') && decoded.text.contains(QChar(u'\0'))) std::abort();
   const QStringList lines = textfile::splitLines(decoded.text);
   // The cursor and the list must agree line for line.
   textfile::LineCursor cursor(decoded.text);
-  QString line;
+  QStringView line;
   qsizetype i = 0;
   while (cursor.next(&line)) {
-    if (i >= lines.size() || lines[i] != line || line.utf16()[line.size()] != 0) std::abort();
+    if (i >= lines.size() || lines[i] != line) std::abort();
     ++i;
   }
   if (i != lines.size()) std::abort();
@@ -37,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   // cut short after a UTF-8 mark, once dropped).
   QByteArray lineBreak("\r\n");
   bool whole = true;
-  if (decoded.encoding == textfile::Encoding::Utf16Le || decoded.encoding == textfile::Encoding::Utf16Be) {
+  if (utf16) {
     lineBreak = decoded.encoding == textfile::Encoding::Utf16Le ? QByteArray("\r\0\n\0", 4) : QByteArray("\0\r\0\n", 4);
     whole = bytes.size() % 2 == 0;  // a half unit at the end takes a break out of step
   }

@@ -119,8 +119,8 @@ TEST(AppendLines, AddsMissingFinalBreak) {
 
 namespace {
 
-// Lines share one buffer; each must still behave as a string of its own.
-TEST(SplitLines, SharedLinesAreTerminatedAndIndependent) {
+// Each line is a string of its own, terminated, and outlives the list.
+TEST(SplitLines, LinesAreTerminatedAndIndependent) {
   QStringList lines = textfile::splitLines(QStringLiteral("apple\r\n사과\n\rpear"));
   ASSERT_EQ(lines.size(), 4);
   for (const QString &line : lines) EXPECT_EQ(line.utf16()[line.size()], 0) << line.toStdString();

@@ -5,7 +5,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLibrary>
-#include <QOpenGLContext>
 #include <QWidget>
 
 #include <unistd.h>
@@ -13,46 +12,43 @@
 #include <cstdio>
 #include <utility>
 
-QT_BEGIN_NAMESPACE
-// Exported by Qt Gui (on its public symbol version) for the web engine and
-// Qt Quick, though no public header declares it.
-Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext *context);
-QT_END_NAMESPACE
-
 namespace web {
 
 namespace {
 
-#if QT_CONFIG(opengl)
+// The engine draws through a GL context that every other context shares.
+// Asked for before the application exists, Qt makes that context at start-up,
+// which costs every start a GL driver (tens of MiB). It is asked for here
+// instead, just before the engine loads (the engine reads the request as it
+// loads), and the engine makes the context with the plugin's first view. Qt
+// notes that both come late, which for an engine loaded on first use is the
+// point; while they are asked for, those notes are dropped.
 QtMessageHandler outerHandler = nullptr;
 
-void withoutLateAttributeNote(QtMsgType type, const QMessageLogContext &context, const QString &message) {
-  if (type == QtWarningMsg && message.startsWith(QLatin1String("Attribute "))) return;
+void withoutLateGlNotes(QtMsgType type, const QMessageLogContext &context, const QString &message) {
+  if (type == QtWarningMsg &&
+      (message.startsWith(QLatin1String("Attribute Qt::AA_ShareOpenGLContexts must be set before")) ||
+       message.startsWith(QLatin1String("QtWebEngineQuick::initialize() called with QCoreApplication"))))
+    return;
   if (outerHandler)
     outerHandler(type, context, message);
   else
     std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
 }
-#endif
 
-// The engine draws through a GL context that every other context shares.
-// Qt makes that context at start-up when asked before the application exists,
-// which costs every start a GL driver (tens of MiB); made here instead, just
-// before the engine loads, as the engine makes it itself when linked in. A
-// context that fails to be created makes the engine draw without the GPU.
-void prepareSharedGl() {
-#if QT_CONFIG(opengl)
-  if (QOpenGLContext::globalShareContext() || !qobject_cast<QGuiApplication *>(QCoreApplication::instance())) return;
-  auto *context = new QOpenGLContext;  // lives as long as the process, as the engine expects
-  context->setFormat(QSurfaceFormat::defaultFormat());
-  context->create();
-  qt_gl_set_global_share_context(context);
-  // Read as each GL widget is made, so setting it now serves every view to
-  // come; Qt still notes that it comes late, which is dropped.
-  outerHandler = qInstallMessageHandler(withoutLateAttributeNote);
+struct LateGlNotesDropped {
+  LateGlNotesDropped() { outerHandler = qInstallMessageHandler(withoutLateGlNotes); }
+  ~LateGlNotesDropped() { qInstallMessageHandler(outerHandler); }
+  LateGlNotesDropped(const LateGlNotesDropped &) = delete;
+  LateGlNotesDropped &operator=(const LateGlNotesDropped &) = delete;
+};
+
+void askForSharedGl() {
+  if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()) ||
+      QCoreApplication::testAttribute(Qt::AA_ShareOpenGLContexts))
+    return;
+  LateGlNotesDropped quiet;
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-  qInstallMessageHandler(outerHandler);
-#endif
 }
 
 }  // namespace
@@ -90,7 +86,7 @@ bool EngineLoader::load() {
     if (!QFileInfo(file).isFile()) continue;
     // Both are read when the engine starts, so before it can.
     prepareSandbox(geteuid());
-    prepareSharedGl();
+    askForSharedGl();
     QLibrary library(file);
     // The engine cannot be unloaded safely; the library stays for the process
     // even when the QLibrary object goes.
@@ -116,7 +112,11 @@ bool EngineLoader::load() {
 
 QWidget *EngineLoader::createView(QWidget *parent) {
   if (!load()) return nullptr;
-  QWidget *view = factory_(parent);
+  QWidget *view = nullptr;
+  {
+    LateGlNotesDropped quiet;  // the first view has the engine make its shared GL context
+    view = factory_(parent);
+  }
   if (!view) {
     error_ = QStringLiteral("%1 made no view").arg(pluginPath_);
     return nullptr;

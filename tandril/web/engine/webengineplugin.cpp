@@ -6,6 +6,7 @@
 #include <QWebEnginePage>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
+#include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
 #include <type_traits>
 
@@ -49,7 +50,15 @@ class EngineView : public QWebEngineView, public web::EngineControls {
 
 }  // namespace
 
-extern "C" Q_DECL_EXPORT QWidget *tandril_create_web_view(QWidget *parent) { return new EngineView(parent); }
+extern "C" Q_DECL_EXPORT QWidget *tandril_create_web_view(QWidget *parent) {
+  // The engine draws through a GL context shared with every other one. With
+  // the engine loaded only when the first page is wanted, the loader has
+  // asked for sharing just before, and the context is made with the first
+  // view instead of at start-up.
+  static const bool sharedGlReady = (QtWebEngineQuick::initialize(), true);
+  Q_UNUSED(sharedGlReady);
+  return new EngineView(parent);
+}
 
 // The loader calls through this type; a changed signature fails here.
 static_assert(std::is_same_v<decltype(&tandril_create_web_view), web::EngineViewFactory>);
