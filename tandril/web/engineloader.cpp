@@ -1,10 +1,7 @@
 #include "tandril/web/engineloader.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QGuiApplication>
-#include <QLibrary>
 #include <QWidget>
 
 #include <unistd.h>
@@ -53,61 +50,33 @@ void askForSharedGl() {
 
 }  // namespace
 
-QStringList EngineLoader::searchPath() { return searchPath(QStringLiteral(TANDRIL_WEB_BUILD_PLUGIN_DIR)); }
+QStringList EngineLoader::searchPath() { return PluginLibrary::searchPath(); }
 
-QStringList EngineLoader::searchPath(const QString &buildFolder) {
-  QStringList folders;
-  const QString chosen = qEnvironmentVariable("TANDRIL_PLUGIN_DIR");
-  if (!chosen.isEmpty()) folders << chosen;
-  const QString programFolder = QCoreApplication::applicationDirPath();
-  if (!programFolder.isEmpty()) {
-    folders << programFolder;
-    folders << QDir::cleanPath(programFolder + QStringLiteral("/../lib/tandril"));
-  }
-  if (!buildFolder.isEmpty()) folders << buildFolder;
-  return folders;
-}
+QStringList EngineLoader::searchPath(const QString &buildFolder) { return PluginLibrary::searchPath(buildFolder); }
 
-QString EngineLoader::pluginFileName() { return QStringLiteral(TANDRIL_WEB_PLUGIN_FILE); }
+QString EngineLoader::pluginFileName() { return PluginLibrary::fileNameOf(QStringLiteral("tandril_webengine")); }
 
 EngineLoader &EngineLoader::shared() {
   static EngineLoader loader(searchPath());
   return loader;
 }
 
-EngineLoader::EngineLoader(QStringList folders) : folders_(std::move(folders)) {}
+EngineLoader::EngineLoader(QStringList folders) : library_(pluginFileName(), std::move(folders)) {}
 
 bool EngineLoader::load() {
-  if (tried_) return factory_ != nullptr;
-  tried_ = true;
-  QStringList failures;
-  for (const QString &folder : std::as_const(folders_)) {
-    const QString file = QDir(folder).filePath(pluginFileName());
-    if (!QFileInfo(file).isFile()) continue;
-    // Both are read when the engine starts, so before it can.
+  if (factory_ || !error_.isEmpty()) return factory_ != nullptr;
+  // Both are read when the engine starts, so before it can.
+  const bool loaded = library_.load([] {
     prepareSandbox(geteuid());
     askForSharedGl();
-    QLibrary library(file);
-    // The engine cannot be unloaded safely; the library stays for the process
-    // even when the QLibrary object goes.
-    library.setLoadHints(QLibrary::PreventUnloadHint);
-    if (!library.load()) {
-      failures << library.errorString();
-      continue;
-    }
-    factory_ = reinterpret_cast<EngineViewFactory>(library.resolve(kEngineEntry));
-    if (!factory_) {
-      failures << library.errorString();
-      continue;
-    }
-    pluginPath_ = file;
-    error_.clear();
-    return true;
+  });
+  if (loaded) factory_ = reinterpret_cast<EngineViewFactory>(library_.resolve(kEngineEntry));
+  if (!factory_) {
+    error_ = library_.errorString();
+    qWarning("tandril: no web engine, pages are shown by their address only (%s)", qPrintable(error_));
+    return false;
   }
-  error_ = failures.isEmpty() ? QStringLiteral("%1 is in none of: %2").arg(pluginFileName(), folders_.join(u", "))
-                              : failures.join(u"; ");
-  qWarning("tandril: no web engine, pages are shown by their address only (%s)", qPrintable(error_));
-  return false;
+  return true;
 }
 
 QWidget *EngineLoader::createView(QWidget *parent) {
@@ -118,11 +87,11 @@ QWidget *EngineLoader::createView(QWidget *parent) {
     view = factory_(parent);
   }
   if (!view) {
-    error_ = QStringLiteral("%1 made no view").arg(pluginPath_);
+    error_ = QStringLiteral("%1 made no view").arg(library_.path());
     return nullptr;
   }
   if (!qobject_cast<EngineControls *>(view)) {
-    error_ = QStringLiteral("%1 made a %2, not a web view").arg(pluginPath_, view->metaObject()->className());
+    error_ = QStringLiteral("%1 made a %2, not a web view").arg(library_.path(), view->metaObject()->className());
     qWarning("tandril: %s", qPrintable(error_));
     delete view;
     return nullptr;

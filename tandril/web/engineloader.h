@@ -6,6 +6,7 @@
 
 #include <sys/types.h>
 
+#include "common/pluginlibrary.h"
 #include "tandril/web/engineentry.h"
 
 class QWidget;
@@ -32,17 +33,15 @@ class EngineLoader {
   // with EngineControls.
   QWidget *createView(QWidget *parent);
 
-  const QStringList &folders() const { return folders_; }
-  // The file loaded, or empty.
-  QString pluginPath() const { return pluginPath_; }
+  const QStringList &folders() const { return library_.folders(); }
+  // The file that makes views, or empty.
+  QString pluginPath() const { return factory_ ? library_.path() : QString(); }
   // Why nothing was loaded, or why the last view was refused.
   QString errorString() const { return error_; }
 
  private:
-  QStringList folders_;
-  bool tried_ = false;
+  PluginLibrary library_;
   EngineViewFactory factory_ = nullptr;
-  QString pluginPath_;
   QString error_;
 };
 
