@@ -84,6 +84,9 @@ TEST(PrintTexts, FooterHeadingsBookNameAndFileName) {
   EXPECT_EQ(bookNameOf({}), QString());
   EXPECT_EQ(bookNameOf({QStringLiteral("토익")}), QStringLiteral("토익"));
   EXPECT_EQ(bookNameOf({QStringLiteral("토익"), QStringLiteral("a"), QStringLiteral("b")}), QStringLiteral("토익 외 2권"));
+  EXPECT_EQ(nameOfBook(QStringLiteral("/books/중학 영단어.ots")), QStringLiteral("중학 영단어"));
+  EXPECT_EQ(nameOfBook(QStringLiteral("https://example.com/list/toeic.txt")), QStringLiteral("toeic"));
+  EXPECT_EQ(nameOfBook(QStringLiteral("/books/.hidden")), QStringLiteral(".hidden"));
   EXPECT_EQ(proposedPdfName(QStringLiteral("중학/영어"), Sheet::TestSheet), QStringLiteral("중학_영어 시험지.pdf"));
   EXPECT_EQ(proposedPdfName(QString(), Sheet::WordList), QStringLiteral("단어장 단어 목록.pdf"));
 }

@@ -76,6 +76,15 @@ QString bookNameOf(const QStringList &names) {
   return QStringLiteral("%1 외 %2권").arg(names.first()).arg(names.size() - 1);
 }
 
+QString nameOfBook(const QString &pathOrAddress) {
+  QString name = pathOrAddress;
+  while (name.endsWith(u'/')) name.chop(1);
+  name = name.mid(name.lastIndexOf(u'/') + 1);
+  const qsizetype dot = name.lastIndexOf(u'.');
+  if (dot > 0) name.truncate(dot);
+  return name.isEmpty() ? pathOrAddress : name;
+}
+
 QString proposedPdfName(const QString &bookName, Sheet sheet) {
   QString name = bookName.trimmed().isEmpty() ? QStringLiteral("단어장") : bookName.trimmed();
   for (QChar &c : name)

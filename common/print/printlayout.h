@@ -71,6 +71,10 @@ QString pageHeading(PageKind kind);
 // several as "첫 책 외 n권".
 QString bookNameOf(const QStringList &names);
 
+// A book's name for the header from its path or address: the file name
+// without its extension ("/books/중학 영단어.ots" gives "중학 영단어").
+QString nameOfBook(const QString &pathOrAddress);
+
 // A file name proposed for the PDF of a sheet: the book's name and the
 // sheet's heading, with characters a file name cannot hold replaced.
 QString proposedPdfName(const QString &bookName, Sheet sheet);

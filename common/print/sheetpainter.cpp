@@ -9,6 +9,8 @@
 #include <QPdfWriter>
 #include <QTextLayout>
 
+#include <memory>
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -19,78 +21,141 @@ namespace print {
 
 namespace {
 
-// Latin, Greek, Cyrillic and IPA from DejaVu Sans, Hangul from Noto Sans CJK.
-// (Latin taken from the CJK face loses its digits when a PDF's text is
-// copied: they are substituted glyphs without a Unicode mapping.)
-const QStringList kFamilies = {QStringLiteral("DejaVu Sans"), QStringLiteral("Noto Sans CJK KR")};
+// Latin, Greek, Cyrillic and IPA are set in DejaVu Sans, Hangul and Han in
+// Noto Sans CJK KR. Each run of text is given its face here rather than by
+// Qt's font fallback: the print preview replays the pages at the screen's
+// resolution and sizes fallback glyphs wrongly there, and Latin digits taken
+// from the CJK face lose their text when a PDF is copied from.
+const QString kLatinFamily = QStringLiteral("DejaVu Sans");
+const QString kHangulFamily = QStringLiteral("Noto Sans CJK KR");
 constexpr double kMarginMm = 15;
 
-// One face and size, measured on the device; line and ascent cover the
-// Hangul fallback too, so mixed lines keep one pitch.
+bool isCjk(char16_t c) {
+  return (c >= 0x1100 && c <= 0x11FF) || (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xA960 && c <= 0xA97F) ||
+         (c >= 0xAC00 && c <= 0xD7FF) || (c >= 0xD840 && c <= 0xD87F) || (c >= 0xF900 && c <= 0xFAFF) ||
+         (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFFEF);
+}
+
+// Spaces, digits and punctuation go with the run around them.
+bool isNeutral(QChar c) {
+  return c.isSpace() || c.isPunct() || c.isDigit() || c.isSymbol() || c.isLowSurrogate() || c.isMark();
+}
+
+enum class Faces { Latin, Hangul, Mixed };
+
+Faces facesOf(const QString &text) {
+  bool latin = false, hangul = false;
+  for (const QChar c : text) {
+    if (isNeutral(c)) continue;
+    (isCjk(c.unicode()) ? hangul : latin) = true;
+    if (latin && hangul) return Faces::Mixed;
+  }
+  return hangul ? Faces::Hangul : Faces::Latin;
+}
+
+// One size and weight on the device, in both faces; line and ascent cover
+// both, so mixed lines keep one pitch.
 struct Style {
-  QFont font;
-  QFontMetricsF metrics;
+  QFont latin, hangul;
+  QFontMetricsF latinMetrics, hangulMetrics;
   QPaintDevice *device;
   double line = 0;
   double ascent = 0;
 
   Style(double points, bool bold, QPaintDevice *device)
-      : font(makeFont(points, bold)), metrics(font, device), device(device) {
-    QFont hangul = font;
-    hangul.setFamilies({kFamilies.last()});
-    const QFontMetricsF fallback(hangul, device);
-    ascent = std::max(metrics.ascent(), fallback.ascent());
-    line = ascent + std::max(metrics.descent(), fallback.descent()) + std::max(metrics.leading(), 0.0);
+      : latin(makeFont(kLatinFamily, points, bold, device)),
+        hangul(makeFont(kHangulFamily, points, bold, device)),
+        latinMetrics(latin, device),
+        hangulMetrics(hangul, device),
+        device(device) {
+    ascent = std::max(latinMetrics.ascent(), hangulMetrics.ascent());
+    line = ascent + std::max(latinMetrics.descent(), hangulMetrics.descent()) +
+           std::max(latinMetrics.leading(), 0.0);
   }
 
-  static QFont makeFont(double points, bool bold) {
-    QFont f;
-    f.setFamilies(kFamilies);
+  // Sized in the device's pixels, which the preview's replay keeps.
+  static QFont makeFont(const QString &family, double points, bool bold, QPaintDevice *device) {
+    QFont f(family);
     f.setStyleHint(QFont::SansSerif);
-    f.setPointSizeF(points);
+    f.setPixelSize(std::max(1, int(std::lround(points * device->logicalDpiY() / 72.0))));
     f.setBold(bold);
     return f;
   }
 
+  const QFont &fontFor(Faces faces) const { return faces == Faces::Hangul ? hangul : latin; }
+  const QFontMetricsF &metricsFor(Faces faces) const { return faces == Faces::Hangul ? hangulMetrics : latinMetrics; }
+
+  // The width of a text that is set in one face; mixed texts are laid out.
+  double advance(const QString &text) const {
+    const Faces faces = facesOf(text);
+    if (faces != Faces::Mixed) return metricsFor(faces).horizontalAdvance(text);
+    return layout(text, 1e9).maximumWidth();
+  }
+
   // Lines the text takes in the width; most entries take one and are not laid out.
   int lines(const QString &text, double width) const {
-    if (text.isEmpty() || metrics.horizontalAdvance(text) <= width) return 1;
-    QTextLayout layout(text, font, device);
-    layout.setTextOption(wrapping());
-    layout.beginLayout();
-    int n = 0;
-    for (QTextLine l = layout.createLine(); l.isValid(); l = layout.createLine()) {
-      l.setLineWidth(width);
-      ++n;
-    }
-    layout.endLayout();
-    return std::max(1, n);
+    const Faces faces = facesOf(text);
+    if (text.isEmpty() || (faces != Faces::Mixed && metricsFor(faces).horizontalAdvance(text) <= width)) return 1;
+    return std::max(1, layout(text, width).lineCount());
   }
 
   // Draws the text from top in the width, wrapped, lines at this style's pitch.
   void draw(QPainter &painter, const QString &text, double x, double top, double width) const {
-    painter.setFont(font);
     if (text.isEmpty()) return;
-    if (metrics.horizontalAdvance(text) <= width) {
+    const Faces faces = facesOf(text);
+    if (faces != Faces::Mixed && metricsFor(faces).horizontalAdvance(text) <= width) {
+      painter.setFont(fontFor(faces));
       painter.drawText(QPointF(x, top + ascent), text);
       return;
     }
-    QTextLayout layout(text, font, device);
-    layout.setTextOption(wrapping());
-    layout.beginLayout();
+    layout(text, width).draw(&painter, QPointF(x, top));
+  }
+
+  // The text wrapped to the width with a face for every run; layouts are
+  // made for long or mixed texts only.
+  struct Laid {
+    std::unique_ptr<QTextLayout> layout;
+    int lineCount() const { return layout->lineCount(); }
+    double maximumWidth() const { return layout->maximumWidth(); }
+    void draw(QPainter *painter, QPointF at) const { layout->draw(painter, at); }
+  };
+
+  Laid layout(const QString &text, double width) const {
+    auto laid = std::make_unique<QTextLayout>(text, latin, device);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    laid->setTextOption(option);
+    QList<QTextLayout::FormatRange> runs;
+    QTextCharFormat latinFormat, hangulFormat;
+    latinFormat.setFont(latin);
+    hangulFormat.setFont(hangul);
+    // Neutral characters take the face of the letter before them (the first
+    // letter's for those at the start).
+    bool cjk = facesOf(text) == Faces::Hangul;
+    for (const QChar c : text)
+      if (!isNeutral(c)) {
+        cjk = isCjk(c.unicode());
+        break;
+      }
+    int start = 0;
+    for (int i = 0; i <= text.size(); ++i) {
+      bool here = cjk;
+      if (i < text.size() && !isNeutral(text[i])) here = isCjk(text[i].unicode());
+      if (i == text.size() || here != cjk) {
+        if (i > start) runs.append({start, i - start, cjk ? hangulFormat : latinFormat});
+        start = i;
+        cjk = here;
+      }
+    }
+    laid->setFormats(runs);
+    laid->beginLayout();
     int n = 0;
-    for (QTextLine l = layout.createLine(); l.isValid(); l = layout.createLine(), ++n) {
+    for (QTextLine l = laid->createLine(); l.isValid(); l = laid->createLine(), ++n) {
       l.setLineWidth(width);
       l.setPosition(QPointF(0, n * line + ascent - l.ascent()));
     }
-    layout.endLayout();
-    layout.draw(&painter, QPointF(x, top));
-  }
-
-  static QTextOption wrapping() {
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    return option;
+    laid->endLayout();
+    return Laid{std::move(laid)};
   }
 };
 
@@ -111,7 +176,7 @@ class Pages {
         number_(9, false, device),
         key_(10, false, device) {
     const int digits = int(QString::number(std::max<qsizetype>(1, source.entries.size())).size());
-    numberWidth_ = number_.metrics.horizontalAdvance(QString(digits, u'0') + u'.') + 2 * mm_;
+    numberWidth_ = number_.latinMetrics.horizontalAdvance(QString(digits, u'0') + u'.') + 2 * mm_;
     gap_ = 4 * mm_;
     pad_ = 1.2 * mm_;
     headerHeight_ = header_.line + 5 * mm_;
@@ -188,13 +253,18 @@ class Pages {
 
   void paintHeader(QPainter &painter, PageKind kind) {
     const QString side = pageHeading(kind) + QStringLiteral("   ") + source_.date;
-    const double sideWidth = headerSide_.metrics.horizontalAdvance(side);
+    const double sideWidth = headerSide_.advance(side);
     painter.setPen(Qt::black);
-    painter.setFont(header_.font);
-    const QString name = header_.metrics.elidedText(source_.bookName, Qt::ElideRight, width_ - sideWidth - gap_);
-    painter.drawText(QPointF(0, header_.ascent), name);
-    painter.setFont(headerSide_.font);
-    painter.drawText(QPointF(width_ - sideWidth, header_.ascent), side);
+    // A name too long for the header loses its end, one line kept.
+    QString name = source_.bookName;
+    const double room = width_ - sideWidth - gap_;
+    if (header_.advance(name) > room) {
+      const double ellipsis = header_.advance(QStringLiteral("…"));
+      while (!name.isEmpty() && header_.advance(name) + ellipsis > room) name.chop(std::max<qsizetype>(1, name.size() / 8));
+      name += QStringLiteral("…");
+    }
+    header_.draw(painter, name, 0, 0, room);
+    headerSide_.draw(painter, side, width_ - sideWidth, header_.ascent - headerSide_.ascent, sideWidth + 1);
     const double rule = header_.line + 1.5 * mm_;
     painter.setPen(QPen(Qt::black, 0.3 * mm_));
     painter.drawLine(QPointF(0, rule), QPointF(width_, rule));
@@ -203,36 +273,36 @@ class Pages {
   void paintFooter(QPainter &painter, int number, int total) {
     const QString label = pageLabel(number, total);
     painter.setPen(Qt::black);
-    painter.setFont(footer_.font);
-    const double x = (width_ - footer_.metrics.horizontalAdvance(label)) / 2;
-    painter.drawText(QPointF(x, height_ - footer_.line + footer_.ascent), label);
+    const double w = footer_.advance(label);
+    footer_.draw(painter, label, (width_ - w) / 2, height_ - footer_.line, w + 1);
   }
 
   void paintNameLine(QPainter &painter, double top) {
-    const double baseline = top + 2 * mm_ + meaning_.ascent;
+    const double textTop = top + 2 * mm_;
+    const double baseline = textTop + meaning_.ascent;
     painter.setPen(Qt::black);
-    painter.setFont(meaning_.font);
     const QString name = QStringLiteral("이름");
     const QString score = QStringLiteral("점수");
     const QString outOf = QStringLiteral("/ %1").arg(source_.entries.size());
-    painter.drawText(QPointF(0, baseline), name);
-    const double nameEnd = meaning_.metrics.horizontalAdvance(name) + 2 * mm_;
+    const double nameWidth = meaning_.advance(name), scoreWidth = meaning_.advance(score);
+    const double outOfWidth = meaning_.advance(outOf);
     const double scoreAt = width_ * 0.6;
-    const double outOfWidth = meaning_.metrics.horizontalAdvance(outOf);
-    painter.drawText(QPointF(scoreAt, baseline), score);
-    painter.drawText(QPointF(width_ - outOfWidth, baseline), outOf);
+    meaning_.draw(painter, name, 0, textTop, nameWidth + 1);
+    meaning_.draw(painter, score, scoreAt, textTop, scoreWidth + 1);
+    meaning_.draw(painter, outOf, width_ - outOfWidth, textTop, outOfWidth + 1);
+    const double nameEnd = nameWidth + 2 * mm_;
     painter.setPen(QPen(Qt::black, 0.2 * mm_));
     const double line = baseline + mm_;
     painter.drawLine(QPointF(nameEnd, line), QPointF(scoreAt - gap_, line));
-    const double scoreEnd = scoreAt + meaning_.metrics.horizontalAdvance(score) + 2 * mm_;
+    const double scoreEnd = scoreAt + scoreWidth + 2 * mm_;
     painter.drawLine(QPointF(scoreEnd, line), QPointF(width_ - outOfWidth - mm_, line));
   }
 
   void paintNumber(QPainter &painter, const Style &beside, int i, double x, double top) {
     const QString text = QString::number(i + 1) + u'.';
     painter.setPen(QColor(90, 90, 90));
-    painter.setFont(number_.font);
-    const double w = number_.metrics.horizontalAdvance(text);
+    painter.setFont(number_.latin);
+    const double w = number_.latinMetrics.horizontalAdvance(text);
     painter.drawText(QPointF(x + numberWidth_ - 2 * mm_ - w, top + beside.ascent), text);
     painter.setPen(Qt::black);
   }
