@@ -13,7 +13,8 @@ packages=(
   gstreamer1.0-plugins-bad gstreamer1.0-plugins-ugly gstreamer1.0-libav
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-translations-l10n qt6-image-formats-plugins
-  fonts-noto-cjk xvfb xauth xdotool imagemagick python3
+  fonts-noto-cjk fonts-dejavu-core xvfb xauth xdotool imagemagick python3
+  poppler-utils
   ffmpeg
   clang libclang-rt-14-dev desktop-file-utils appstream libxml2-utils
 )

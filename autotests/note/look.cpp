@@ -1,6 +1,6 @@
 // Shows the study views over a sample word book, for a look by eye:
 //
-//   xvfb-run -a -s "-screen 0 1280x1024x24" note_look [note|cards|cards-media|dictionary|all] [seconds]
+//   xvfb-run -a -s "-screen 0 1280x1024x24" note_look [note|cards|cards-media|dictionary|print-menu|print-list|print-test|all] [seconds]
 //   import -window root /tmp/shot.png
 //
 // Not a test: it runs until closed or until the seconds have passed.
@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QPointer>
+#include <QPushButton>
 #include <QTimer>
 
 #include "autotests/support/studyfixture.h"
@@ -42,7 +43,8 @@ int main(int argc, char **argv) {
   };
 
   QList<QWidget *> windows;
-  if (what == QLatin1String("note") || what == QLatin1String("all") || what == QLatin1String("dictionary"))
+  if (what == QLatin1String("note") || what == QLatin1String("all") || what == QLatin1String("dictionary") ||
+      what.startsWith(QLatin1String("print")))
     windows << makeNoteViewer(f.context());
   if (what.startsWith(QLatin1String("cards")) || what == QLatin1String("all")) windows << makeFlashCards(f.context());
   int x = 10;
@@ -56,6 +58,17 @@ int main(int argc, char **argv) {
       note->selectRow(0);
       note->findChild<QWidget *>(QStringLiteral("mnupopup"))->close();
       note->findChild<QAction *>(QStringLiteral("mnudic"))->trigger();
+    }
+  // The print button's menu, or the preview of one of its sheets.
+  if (what.startsWith(QLatin1String("print")))
+    if (auto *note = qobject_cast<frmnote *>(windows.value(0))) {
+      auto *button = note->findChild<QPushButton *>(QStringLiteral("cmdprint"));
+      if (what == QLatin1String("print-menu"))
+        QTimer::singleShot(500, button, &QPushButton::click);
+      else
+        note->findChild<QAction *>(what == QLatin1String("print-list") ? QStringLiteral("mnuprintlist")
+                                                                      : QStringLiteral("mnuprinttest"))
+            ->trigger();
     }
   if (seconds > 0) QTimer::singleShot(seconds * 1000, &app, &QApplication::quit);
   return app.exec();

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +16,7 @@
 
 #include "autotests/support/studyfixture.h"
 #include "autotests/support/testsupport.h"
+#include "common/print/printpreview.h"
 #include "common/textfile.h"
 #include "tandril/views/clip/frmclip.h"
 #include "tandril/views/note/notewindow.h"
@@ -365,6 +367,55 @@ TEST(NoteWindowOnADisk, AKeptAddressThatCannotBeSavedIsAnError) {
     if (full) disk.unfill();
   }
   EXPECT_FALSE(told.isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+// "인쇄" offers the two sheets of the list as shown; the preview saves a PDF
+// through the suite's save dialog. An empty list prints nothing.
+TEST_F(NoteWindowTest, PrintOffersTheShownListAndSavesItsPdf) {
+  openBook({"apple", "사과", "pear", "배"});
+  frmnote *w = open();
+  click(w, "cmdprint");
+  auto *menu = child<QMenu>(w, QStringLiteral("mnuprint"));
+  ASSERT_NE(menu, nullptr);
+  EXPECT_TRUE(menu->isVisible());
+  menu->close();
+
+  click(w, "cmdrev");
+  const print::SheetSource source = w->sheetSource();
+  EXPECT_EQ(source.bookName, QStringLiteral("book"));
+  ASSERT_EQ(source.entries.size(), 2);
+  EXPECT_EQ(source.entries[0].word, QStringLiteral("사과"));
+  EXPECT_EQ(source.entries[0].meaning, QStringLiteral("apple"));
+
+  child<QAction>(w, QStringLiteral("mnuprinttest"))->trigger();
+  auto *preview = w->findChild<print::PrintPreview *>(QStringLiteral("printPreview"));
+  ASSERT_NE(preview, nullptr);
+  EXPECT_TRUE(preview->isVisible());
+  EXPECT_TRUE(preview->proposedPdfPath().endsWith(QStringLiteral("book 시험지.pdf")));
+  child<QAction>(preview, QStringLiteral("actpdf"))->trigger();
+  auto *dialog = preview->findChild<QFileDialog *>(QStringLiteral("suiteFileDialog"));
+  ASSERT_NE(dialog, nullptr);
+  const QString path = dir.filePath(QStringLiteral("시험지.pdf"));
+  dialog->selectFile(path);
+  static_cast<QDialog *>(dialog)->accept();
+  EXPECT_TRUE(testsupport::readBytes(path).startsWith("%PDF"));
+  EXPECT_TRUE(preview->statusText().contains(path));
+  preview->close();
+
+  click(w, "cmdright");  // nothing answered right yet: an empty list
+  child<QAction>(w, QStringLiteral("mnuprintlist"))->trigger();
+  QMessageBox *box = takeMessage(w);
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->text(), QStringLiteral("인쇄할 단어가 없습니다."));
+  EXPECT_EQ(box->windowTitle(), QStringLiteral("안내"));
+  box->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(w->findChild<print::PrintPreview *>(QStringLiteral("printPreview")), nullptr);
+  w->close();
 }
 
 }  // namespace

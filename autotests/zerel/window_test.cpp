@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableView>
@@ -373,6 +374,40 @@ TEST_F(zerelWizardWindow, WritingBackAPartlyReadBookAsksFirst) {
   answer(true);
   EXPECT_EQ(takeMessage(), QStringLiteral("완료되었습니다!"));
   EXPECT_EQ(textfile::readLines(root() + "/b.txt").lines.last(), "1");
+}
+
+}  // namespace
+
+namespace {
+
+// "인쇄" beside the title: an empty grid is told, rows open the preview, which
+// saves its PDF through the save dialog.
+TEST_F(zerelWizardWindow, PrintOpensThePreviewOfTheGridAndSavesItsPdf) {
+  child<QPushButton>(window.get(), "Command2")->click();
+  auto *wizard = qobject_cast<frmzerel *>(window->mdi()->subWindowList().last()->widget());
+  ASSERT_NE(wizard, nullptr);
+  auto *cmdprint = child<QPushButton>(wizard, "cmdprint");
+  EXPECT_EQ(cmdprint->text(), QStringLiteral("인쇄"));
+  EXPECT_GE(cmdprint->geometry().left(), child<QLabel>(wizard, "labtitle")->geometry().right());
+
+  wizard->findChild<QAction *>(QStringLiteral("mnuprintlist"))->trigger();
+  EXPECT_EQ(takeMessage(), QStringLiteral("인쇄할 단어가 없습니다."));
+  EXPECT_EQ(visibleWindow<QDialog>(QStringLiteral("printPreview")), nullptr);
+
+  addRow(wizard, "apple", QStringLiteral("사과"));
+  cmdprint->click();
+  auto *menu = wizard->findChild<QMenu *>(QStringLiteral("mnuprint"));
+  ASSERT_NE(menu, nullptr);
+  EXPECT_TRUE(menu->isVisible());
+  menu->findChild<QAction *>(QStringLiteral("mnuprinttest"))->trigger();
+  menu->close();
+  auto *preview = visibleWindow<QDialog>(QStringLiteral("printPreview"));
+  ASSERT_NE(preview, nullptr);
+  preview->findChild<QAction *>(QStringLiteral("actpdf"))->trigger();
+  const QString pdf = home.path() + QStringLiteral("/단어장 1 시험지.pdf");
+  chooseFile(pdf);
+  EXPECT_TRUE(testsupport::readBytes(pdf).startsWith("%PDF"));
+  preview->close();
 }
 
 }  // namespace

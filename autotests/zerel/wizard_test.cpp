@@ -585,3 +585,23 @@ TEST_F(zerelWizardTest, TheSourceOpensInTheEditorOrTellsItCouldNot) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(zerelWizardTest, PrintingTakesTheGridUnderTheNewTitleThenTheSavedBooksName) {
+  WizardLogic w(WizardKind::Synonym, 2);
+  watch(w);
+  w.meaningEntered("apple", QStringLiteral("사과"));
+  w.meaningEntered("pear", QStringLiteral("배"));
+  print::SheetSource sheet = w.sheetSource();
+  EXPECT_EQ(sheet.bookName, QStringLiteral("동의어 단어장 2"));
+  EXPECT_EQ(sheet.date, WizardLogic::today());
+  ASSERT_EQ(sheet.entries.size(), 2);
+  EXPECT_EQ(sheet.entries[1].word, "pear");
+  EXPECT_EQ(sheet.entries[1].meaning, QStringLiteral("배"));
+
+  ASSERT_TRUE(saveAll(w, path("과일.ots")));
+  EXPECT_EQ(w.sheetSource().bookName, QStringLiteral("과일"));
+}
+
+}  // namespace

@@ -65,6 +65,16 @@ WizardSetup wizardSetup(WizardKind kind, int number) {
 
 QString WizardLogic::today() { return shortDate(QDate::currentDate()); }
 
+print::SheetSource WizardLogic::sheetSource() const {
+  print::SheetSource source;
+  // The caption is the book's path once it has one (Command1 is shown then).
+  source.bookName = sourceShown_ ? print::nameOfBook(caption_) : title_;
+  source.date = today();
+  source.entries.reserve(rows_.count());
+  for (const BookRow &row : rows_.rows()) source.entries.append({row.word, row.meaning});
+  return source;
+}
+
 WizardLogic::WizardLogic(WizardKind kind, int number, const QString &editPath, QObject *parent)
     : QObject(parent), kind_(kind), setup_(wizardSetup(kind, number)) {
   rows_.setHeadings(setup_.headings);

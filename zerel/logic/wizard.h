@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 
+#include "common/print/printlayout.h"
 #include "zerel/logic/bookfile.h"
 #include "zerel/logic/mediacopy.h"
 #include "zerel/logic/rowsmodel.h"
@@ -68,6 +69,10 @@ class WizardLogic : public QObject {
   void setDate(const QString &text) { fields_.date = text; }
   void setComment(const QString &text) { fields_.comment = text; }
   void setMultimediaOnly(bool on) { fields_.multimediaOnly = on; }
+
+  // What "인쇄" prints: the grid's words and meanings under the book's name
+  // (its file's once it has one, else the new book's title) and today's date.
+  print::SheetSource sheetSource() const;
 
   // Shows the guide message of a new kind, or reads the book of an edit.
   void start();

@@ -14,6 +14,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "common/print/printpreview.h"
 #include "common/widgets/messagebox.h"
 
 using zerel::MessageIcon;
@@ -130,10 +131,19 @@ frmzerel::frmzerel(zerel::WizardKind kind, int number, const QString &editPath, 
   buttons->addLayout(row);
   buttons->addWidget(pbar);
 
+  // Printing sits at the right of the title, which is as tall as a button:
+  // the button row below is full in some kinds of book.
+  cmdprint = named(new QPushButton(QStringLiteral("인쇄"), this), "cmdprint");
+  cmdprint->setToolTip(QStringLiteral("단어들을 단어 목록이나 시험지로 인쇄합니다."));
+  cmdprint->setAutoDefault(false);
+  auto *titleRow = new QHBoxLayout;
+  titleRow->addWidget(labtitle, 1);
+  titleRow->addWidget(cmdprint, 0, Qt::AlignVCenter);
+
   auto *layout = new QVBoxLayout(this);
   layout->setContentsMargins(6, 6, 6, 6);
   layout->setSpacing(6);
-  layout->addWidget(labtitle);
+  layout->addLayout(titleRow);
   layout->addWidget(lv, 1);
   layout->addWidget(Picture1);
   layout->addWidget(Picture2);
@@ -141,7 +151,7 @@ frmzerel::frmzerel(zerel::WizardKind kind, int number, const QString &editPath, 
 
   // Tab walks the window as it reads: grid, entry fields, header, then the buttons left to right.
   const QList<QWidget *> order = {lv,       Text1,    Text2,    Text4,    Text5,    Text6,    Check1,
-                                  Command3, Command6, Command5, Command7, Command1, Command4, Command2};
+                                  Command3, Command6, Command5, Command7, Command1, Command4, Command2, cmdprint};
   for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 
   Text4->setText(logic_.fields().author);
@@ -188,6 +198,7 @@ frmzerel::frmzerel(zerel::WizardKind kind, int number, const QString &editPath, 
           [this](const QString &folder, const QString &title, const QString &filter) {
             chooseSavePath(folder, title, filter);
           });
+  print::attachSheetMenu(cmdprint, [this] { return logic_.sheetSource(); });
   logic_.setEditorOpener([](const QString &path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); });
 
   render();

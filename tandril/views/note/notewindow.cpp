@@ -21,6 +21,8 @@
 #include <algorithm>
 #include <functional>
 
+#include "common/print/printpreview.h"
+#include "common/texts.h"
 #include "common/vbvalue.h"
 #include "common/widgets/messagebox.h"
 #include "tandril/data/settings.h"
@@ -213,10 +215,19 @@ frmnote::frmnote(const StudyContext &context, QWidget *parent) : QWidget(parent)
   Picture2_->setObjectName(QStringLiteral("Picture2"));
   auto *pages = new QHBoxLayout(Picture2_);
   pages->setContentsMargins(4, 4, 4, 4);
+  // The print button sits at the right end; a gap as wide on the left keeps
+  // the page buttons in the middle.
+  auto *cmdprint = new QPushButton(QStringLiteral("인쇄"), Picture2_);
+  pages->addSpacing(cmdprint->sizeHint().width() + pages->spacing());
   pages->addStretch(1);
   QPushButton *cmdbackward = button(QStringLiteral("cmdbackward"), QStringLiteral("이전페이지"), Picture2_, pages);
   QPushButton *cmdforward = button(QStringLiteral("cmdforward"), QStringLiteral("다음페이지"), Picture2_, pages);
   pages->addStretch(1);
+  cmdprint->setObjectName(QStringLiteral("cmdprint"));
+  cmdprint->setAutoDefault(true);
+  cmdprint->setToolTip(QStringLiteral("보이는 목록을 단어 목록이나 시험지로 인쇄합니다."));
+  pages->addWidget(cmdprint);
+  print::attachSheetMenu(cmdprint, [this] { return sheetSource(); });
 
   mnupopup_ = new QMenu(this);
   mnupopup_->setObjectName(QStringLiteral("mnupopup"));
@@ -280,6 +291,20 @@ void frmnote::showPage() {
     xword_[k]->setToolTip(line.word);
     xmeaning_[k]->setToolTip(line.meaning);
   }
+}
+
+print::SheetSource frmnote::sheetSource() const {
+  print::SheetSource source;
+  QStringList names;
+  if (context_.workspace)
+    for (const OpenedWordBook &book : context_.workspace->rows())
+      if (book.checked)  // a name the row was given, else the file's own
+        names << (book.displayText != book.source ? book.displayText : print::nameOfBook(book.source));
+  source.bookName = print::bookNameOf(names);
+  source.date = shortDate(QDate::currentDate());
+  source.entries.reserve(list_.count());
+  for (const NoteRow &row : list_.rows()) source.entries.append({row.word, row.meaning});
+  return source;
 }
 
 void frmnote::listOperation(void (NoteList::*operation)()) {

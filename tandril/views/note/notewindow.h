@@ -5,6 +5,7 @@
 
 #include <QWidget>
 
+#include "common/print/printlayout.h"
 #include "tandril/host/studyhost.h"
 #include "tandril/views/note/notelist.h"
 
@@ -39,6 +40,10 @@ class frmnote : public QWidget {
   web::WebView *webView() const { return wb_; }
   // The address of the last lookup.
   QString dictionaryAddress() const { return lastAddress_; }
+
+  // What "인쇄" prints: the list as it is shown (sorted, filtered or
+  // exchanged), under the names of the checked word books and today's date.
+  print::SheetSource sheetSource() const;
 
   // A click on xword(k): selects the row and opens the popup menu there.
   void selectRow(int k);

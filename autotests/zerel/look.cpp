@@ -1,0 +1,33 @@
+// Shows a creation wizard with a few rows, for a look by eye (not a test):
+//
+//   xvfb-run -a -s "-screen 0 1280x1024x24" zerel_look [normal|multimedia|print-menu|print-list] [seconds]
+//   import -window root /tmp/shot.png
+
+#include <QAction>
+#include <QApplication>
+#include <QPushButton>
+#include <QTimer>
+
+#include "zerel/windows/frmzerel.h"
+
+int main(int argc, char **argv) {
+  QApplication app(argc, argv);
+  const QString what = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("normal");
+  const int seconds = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 0;
+  const auto kind = what == QLatin1String("multimedia") ? zerel::WizardKind::Multimedia : zerel::WizardKind::Normal;
+  auto &wizard = *new frmzerel(kind, 1);  // deletes itself on close
+  const char *rows[][2] = {{"apple", "사과"}, {"abandon", "버리다, 포기하다"}, {"brief", "짧은, 간결한"},
+                           {"candid", "솔직한, 숨김없는"}, {"빼앗다", "take away"}};
+  for (const auto &r : rows) wizard.logic()->meaningEntered(QString::fromUtf8(r[0]), QString::fromUtf8(r[1]));
+  wizard.move(10, 10);
+  wizard.show();
+  if (what.startsWith(QLatin1String("print")))
+    if (auto *button = wizard.findChild<QPushButton *>(QStringLiteral("cmdprint"))) {
+      if (what == QLatin1String("print-menu"))
+        QTimer::singleShot(500, button, &QPushButton::click);
+      else
+        wizard.findChild<QAction *>(QStringLiteral("mnuprintlist"))->trigger();
+    }
+  if (seconds > 0) QTimer::singleShot(seconds * 1000, &app, &QApplication::quit);
+  return app.exec();
+}
