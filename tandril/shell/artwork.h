@@ -1,6 +1,7 @@
 #pragma once
-// The main window's pictures, drawn at run time: list icons, button
-// pictures, the menu's highlight images and the program icon.
+// The main window's pictures: list icons, button pictures, the menu's
+// images, the tendril and the program icon. They are SVG files in pictures/,
+// compiled in; this is their loader.
 
 #include <QColor>
 #include <QIcon>
@@ -11,14 +12,11 @@ class QRect;
 
 namespace artwork {
 
-// The colours of the main window.
+// The colours the main window paints with itself (those of the pictures
+// are in their files).
 namespace colour {
 inline const QColor kTitleTop{0x17, 0x4a, 0x5c};
 inline const QColor kTitleBottom{0x1f, 0x62, 0x73};
-inline const QColor kMenuTop{0x25, 0x33, 0x42};
-inline const QColor kMenuBottom{0x1a, 0x24, 0x2f};
-inline const QColor kAccent{0x3d, 0xa5, 0x8f};
-inline const QColor kAccentLight{0x7f, 0xd1, 0xbd};
 inline const QColor kHeader{0xf7, 0xf9, 0xfa};
 inline const QColor kPanel{0xf1, 0xf4, 0xf6};
 inline const QColor kLine{0xc9, 0xd3, 0xd9};
@@ -37,7 +35,8 @@ enum class Picture {
   Reset, Details, Folder, Recent,
   Back, Forward, Stop, Refresh,
 };
-// Pictures of the image buttons (24 x 24, the navigation arrows 16 x 16).
+// Pictures of the image buttons at their files' size (24 x 24, the
+// navigation arrows 16 x 16).
 QPixmap picture(Picture picture);
 
 // The program's icon.
