@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QImage>
 #include <QPainter>
 
@@ -49,23 +50,26 @@ TEST(Artwork, EveryListIconAndPictureLoadsAtItsSize) {
   EXPECT_EQ(artwork::programIcon().availableSizes().size(), 3);
 }
 
-// The tendril is drawn in the colour it is asked for, not the file's white,
-// and the menu's highlight lands on the entry it names.
-TEST(Artwork, TendrilAndMenuFollowTheirArguments) {
-  QImage tendril(200, 160, QImage::Format_ARGB32_Premultiplied);
-  tendril.fill(Qt::transparent);
+// Every picture the build rendered loads; the front page's tendril keeps to
+// its area, and the menu's highlight lands on the entry it names.
+TEST(Artwork, RenderedPicturesLoadAndLandWhereAsked) {
+  const QStringList files = QDir(QStringLiteral(":/tandril/pictures")).entryList();
+  EXPECT_GE(files.size(), 2 * 30);
+  for (const QString &file : files) EXPECT_FALSE(QImage(QStringLiteral(":/tandril/pictures/") + file).isNull()) << file.toStdString();
+
+  QImage card(600, 500, QImage::Format_ARGB32_Premultiplied);
+  card.fill(Qt::transparent);
+  const QRect area(100, 50, 358, 416);
   {
-    QPainter p(&tendril);
-    artwork::paintTendril(p, tendril.rect(), QColor(200, 0, 0), 4);
+    QPainter p(&card);
+    artwork::paintFrontTendril(p, area);
   }
-  qsizetype red = 0, other = 0;
-  for (int y = 0; y < tendril.height(); ++y)
-    for (int x = 0; x < tendril.width(); ++x) {
-      const QRgb c = tendril.pixel(x, y);
-      if (qAlpha(c) == 255) (qRed(c) == 200 && qGreen(c) == 0 && qBlue(c) == 0 ? red : other)++;
-    }
-  EXPECT_GT(red, 200);
-  EXPECT_EQ(other, 0);
+  qsizetype inside = 0, outside = 0;
+  for (int y = 0; y < card.height(); ++y)
+    for (int x = 0; x < card.width(); ++x)
+      if (qAlpha(card.pixel(x, y)) > 0) (area.adjusted(-4, -4, 4, 4).contains(x, y) ? inside : outside)++;
+  EXPECT_GT(inside, 2000);
+  EXPECT_EQ(outside, 0);
 
   const QRect entries[2] = {QRect(0, 10, 152, 50), QRect(0, 70, 152, 50)};
   auto menu = [&](int image) {

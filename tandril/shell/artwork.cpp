@@ -1,21 +1,15 @@
 #include "tandril/shell/artwork.h"
 
-#include <QFile>
+#include <QGuiApplication>
 #include <QHash>
 #include <QPainter>
-#include <QSvgRenderer>
 
+#include <algorithm>
 #include <array>
-#include <memory>
+#include <map>
 
 namespace artwork {
 namespace {
-
-// The drawings are SVG files in pictures/, compiled in as resources; each is
-// parsed once, and the fixed-size pictures are rendered once into pixmaps.
-QString resourcePath(const char *name) {
-  return QStringLiteral(":/tandril/pictures/%1.svg").arg(QLatin1StringView(name));
-}
 
 const char *const kListIconFiles[] = {"list-file", "list-address", "list-file-with-notes", "list-folder",
                                       "list-folder-up"};
@@ -27,73 +21,61 @@ const char *const kPictureFiles[] = {
 static_assert(std::size(kListIconFiles) == static_cast<size_t>(ListIcon::FolderUp) + 1);
 static_assert(std::size(kPictureFiles) == static_cast<size_t>(Picture::Refresh) + 1);
 
-QSvgRenderer &renderer(const char *name) {
-  static QHash<QByteArray, std::shared_ptr<QSvgRenderer>> loaded;
-  std::shared_ptr<QSvgRenderer> &found = loaded[QByteArray(name)];
-  if (!found) found = std::make_shared<QSvgRenderer>(resourcePath(name));
-  return *found;
-}
+// The sizes the build renders the mark at; others are scaled from the largest.
+constexpr int kMarkSizes[] = {16, 18, 32, 34, 48, 72, 96};
 
-QPixmap render(QSvgRenderer &svg, QSize size) {
-  QPixmap pm(size);
-  pm.fill(Qt::transparent);
-  QPainter p(&pm);
-  svg.render(&p, QRectF(QPointF(0, 0), size));
-  return pm;
-}
+// The pictures drawn over an area reach past it by this much on every side,
+// so that a stroke along the area's edge is not cut off.
+constexpr int kPlateBleed = 1;
+constexpr int kTendrilBleed = 4;
 
-QPixmap renderAtOwnSize(const char *name) {
-  QSvgRenderer &svg = renderer(name);
-  return render(svg, svg.defaultSize());
-}
-
-// The tendril in one colour and stroke width: the file draws it in opaque
-// white, four pixels wide, the leaf filled at half the opacity; those values
-// are replaced in its text, so that a stroke over the leaf's fill blends as
-// two separate alphas do.
-QSvgRenderer &tendril(const QColor &colour, qreal weight) {
-  static QHash<QString, std::shared_ptr<QSvgRenderer>> made;
-  const QString key = QStringLiteral("%1/%2").arg(colour.rgba()).arg(weight);
-  std::shared_ptr<QSvgRenderer> &found = made[key];
-  if (!found) {
-    static const QByteArray drawing = [] {
-      QFile file(resourcePath("tendril"));
-      return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }();
-    QByteArray text = drawing;
-    text.replace("#ffffff", colour.name(QColor::HexRgb).toLatin1());
-    text.replace("stroke-opacity=\"1\"", "stroke-opacity=\"" + QByteArray::number(colour.alphaF(), 'g', 6) + '"');
-    // Half the alpha, as a whole number the way the colour holds it.
-    text.replace("fill-opacity=\"0.5\"", "fill-opacity=\"" + QByteArray::number((colour.alpha() / 2) / 255.0, 'g', 6) + '"');
-    text.replace("stroke-width=\"4\"", "stroke-width=\"" + QByteArray::number(weight, 'g', 6) + '"');
-    found = std::make_shared<QSvgRenderer>(text);
+// A compiled-in picture, the one rendered at twice the density on a screen
+// that has more than one device pixel a pixel.
+QPixmap load(const QString &stem) {
+  const QString path = QStringLiteral(":/tandril/pictures/") + stem;
+  if (qGuiApp && qGuiApp->devicePixelRatio() > 1.0) {
+    QPixmap dense(path + QStringLiteral("@2x.png"));
+    if (!dense.isNull()) {
+      dense.setDevicePixelRatio(2.0);
+      return dense;
+    }
   }
-  return *found;
+  return QPixmap(path + QStringLiteral(".png"));
+}
+
+// Loaded once; a map's entries stay where they are, so listIcon can hand
+// out references.
+const QPixmap &cached(const char *stem) {
+  static std::map<QByteArray, QPixmap> loaded;
+  auto [at, added] = loaded.try_emplace(QByteArray(stem));
+  if (added) at->second = load(QString::fromLatin1(stem));
+  return at->second;
+}
+
+void drawOver(QPainter &p, const QRect &area, const QPixmap &pm, int bleed) {
+  const QRect target = area.adjusted(-bleed, -bleed, bleed, bleed);
+  if (pm.deviceIndependentSize().toSize() != target.size()) p.setRenderHint(QPainter::SmoothPixmapTransform);
+  p.drawPixmap(target, pm);
 }
 
 }  // namespace
 
-const QPixmap &listIcon(ListIcon icon) {
-  static std::array<QPixmap, std::size(kListIconFiles)> icons;
-  const auto index = static_cast<size_t>(icon);
-  QPixmap &pm = icons[index];
-  if (pm.isNull()) pm = renderAtOwnSize(kListIconFiles[index]);
-  return pm;
-}
+const QPixmap &listIcon(ListIcon icon) { return cached(kListIconFiles[static_cast<size_t>(icon)]); }
 
-QPixmap picture(Picture which) {
-  static std::array<QPixmap, std::size(kPictureFiles)> pictures;
-  const auto index = static_cast<size_t>(which);
-  QPixmap &pm = pictures[index];
-  if (pm.isNull()) pm = renderAtOwnSize(kPictureFiles[index]);
-  return pm;
-}
+QPixmap picture(Picture which) { return cached(kPictureFiles[static_cast<size_t>(which)]); }
 
 QPixmap programMark(int size) {
-  // Rendered once per size: the title bar and the menu paint it often.
   static QHash<int, QPixmap> made;
   if (const auto found = made.constFind(size); found != made.cend()) return *found;
-  return *made.insert(size, render(renderer("program-mark"), QSize(size, size)));
+  QPixmap pm;
+  if (std::find(std::begin(kMarkSizes), std::end(kMarkSizes), size) != std::end(kMarkSizes)) {
+    pm = load(QStringLiteral("program-mark-%1").arg(size));
+  } else {
+    const QPixmap largest = programMark(kMarkSizes[std::size(kMarkSizes) - 1]);
+    pm = largest.scaled(QSize(size, size) * largest.devicePixelRatio(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    pm.setDevicePixelRatio(largest.devicePixelRatio());
+  }
+  return *made.insert(size, pm);
 }
 
 QIcon programIcon() {
@@ -103,16 +85,13 @@ QIcon programIcon() {
 }
 
 void paintMenu(QPainter &p, const QRect &area, int image, const QRect *entries, int entryCount) {
-  renderer("menu").render(&p, QRectF(area));
-  paintTendril(p, QRect(area.left() - 20, area.bottom() - 170, area.width() + 30, 170), QColor(255, 255, 255, 22), 3);
+  drawOver(p, area, cached("menu"), 0);
   const int highlighted = image - 2;
   for (int i = 0; i < entryCount; ++i)
-    renderer(i == highlighted ? "menu-entry-highlighted" : "menu-entry")
-        .render(&p, QRectF(entries[i]).adjusted(8, 2, -8, -2));
+    drawOver(p, entries[i].adjusted(8, 2, -8, -2), cached(i == highlighted ? "menu-entry-highlighted" : "menu-entry"),
+             kPlateBleed);
 }
 
-void paintTendril(QPainter &p, const QRect &area, const QColor &colour, qreal weight) {
-  tendril(colour, weight).render(&p, QRectF(area));
-}
+void paintFrontTendril(QPainter &p, const QRect &area) { drawOver(p, area, cached("front-tendril"), kTendrilBleed); }
 
 }  // namespace artwork

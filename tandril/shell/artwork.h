@@ -1,7 +1,7 @@
 #pragma once
 // The main window's pictures: list icons, button pictures, the menu's
-// images, the tendril and the program icon. They are SVG files in pictures/,
-// compiled in; this is their loader.
+// images, the front page's tendril and the program icon. They are drawn as
+// SVG files in pictures/ and compiled in as PNGs; this is their loader.
 
 #include <QColor>
 #include <QIcon>
@@ -39,7 +39,7 @@ enum class Picture {
 // navigation arrows 16 x 16).
 QPixmap picture(Picture picture);
 
-// The program's icon.
+// The program's icon, and its mark size pixels square.
 QIcon programIcon();
 QPixmap programMark(int size);
 
@@ -47,7 +47,7 @@ QPixmap programMark(int size);
 // entry n highlighted); entries are the rectangles of the four entries.
 void paintMenu(QPainter &p, const QRect &area, int image, const QRect *entries, int entryCount);
 
-// The decorative tendril drawn on the front page and the start panel.
-void paintTendril(QPainter &p, const QRect &area, const QColor &colour, qreal weight);
+// The decorative tendril of the front page's card, drawn over area.
+void paintFrontTendril(QPainter &p, const QRect &area);
 
 }  // namespace artwork
