@@ -2,6 +2,8 @@
 
 #include <QGuiApplication>
 #include <QHash>
+#include <QImageReader>
+#include <QLinearGradient>
 #include <QPainter>
 
 #include <algorithm>
@@ -29,18 +31,26 @@ constexpr int kMarkSizes[] = {16, 18, 32, 34, 48, 72, 96};
 constexpr int kPlateBleed = 1;
 constexpr int kTendrilBleed = 4;
 
-// A compiled-in picture, the one rendered at twice the density on a screen
-// that has more than one device pixel a pixel.
+// A compiled-in picture, read as PNG with no look at other formats: asked to
+// detect the format, the reader would load every image format plug-in.
+QPixmap readPng(const QString &path) {
+  QImageReader reader(path, "png");
+  reader.setAutoDetectImageFormat(false);
+  return QPixmap::fromImage(reader.read());
+}
+
+// The picture for the screen: the one rendered at twice the density where
+// there is more than one device pixel a pixel.
 QPixmap load(const QString &stem) {
   const QString path = QStringLiteral(":/tandril/pictures/") + stem;
   if (qGuiApp && qGuiApp->devicePixelRatio() > 1.0) {
-    QPixmap dense(path + QStringLiteral("@2x.png"));
+    QPixmap dense = readPng(path + QStringLiteral("@2x.png"));
     if (!dense.isNull()) {
       dense.setDevicePixelRatio(2.0);
       return dense;
     }
   }
-  return QPixmap(path + QStringLiteral(".png"));
+  return readPng(path + QStringLiteral(".png"));
 }
 
 // Loaded once; a map's entries stay where they are, so listIcon can hand
@@ -85,7 +95,13 @@ QIcon programIcon() {
 }
 
 void paintMenu(QPainter &p, const QRect &area, int image, const QRect *entries, int entryCount) {
-  drawOver(p, area, cached("menu"), 0);
+  // The ground is a plain gradient, faster filled than read from a picture.
+  QLinearGradient ground(area.topLeft(), area.bottomLeft());
+  ground.setColorAt(0, colour::kMenuTop);
+  ground.setColorAt(1, colour::kMenuBottom);
+  p.fillRect(area, ground);
+  const QPixmap &foot = cached("menu-foot");
+  p.drawPixmap(QPoint(area.left(), area.bottom() + 1 - foot.deviceIndependentSize().toSize().height()), foot);
   const int highlighted = image - 2;
   for (int i = 0; i < entryCount; ++i)
     drawOver(p, entries[i].adjusted(8, 2, -8, -2), cached(i == highlighted ? "menu-entry-highlighted" : "menu-entry"),

@@ -12,11 +12,13 @@ class QRect;
 
 namespace artwork {
 
-// The colours the main window paints with itself (those of the pictures
-// are in their files).
+// The colours the main window paints with itself; those of the pictures
+// are in their files.
 namespace colour {
 inline const QColor kTitleTop{0x17, 0x4a, 0x5c};
 inline const QColor kTitleBottom{0x1f, 0x62, 0x73};
+inline const QColor kMenuTop{0x25, 0x33, 0x42};
+inline const QColor kMenuBottom{0x1a, 0x24, 0x2f};
 inline const QColor kHeader{0xf7, 0xf9, 0xfa};
 inline const QColor kPanel{0xf1, 0xf4, 0xf6};
 inline const QColor kLine{0xc9, 0xd3, 0xd9};
