@@ -43,7 +43,7 @@ TEST(Artwork, EveryListIconAndPictureLoadsAtItsSize) {
     EXPECT_EQ(pm.size(), QSize(c.size, c.size)) << int(c.picture);
     EXPECT_GT(paintedShare(pm), 0.1) << int(c.picture);
   }
-  for (int size : {16, 34, 96}) {
+  for (int size : {16, 34, 96, 20}) {  // 20 is not rendered by the build: scaled
     EXPECT_EQ(artwork::programMark(size).size(), QSize(size, size));
     EXPECT_GT(paintedShare(artwork::programMark(size)), 0.8) << size;
   }

@@ -7,7 +7,7 @@
 #include <QPainter>
 
 #include <algorithm>
-#include <array>
+#include <iterator>
 #include <map>
 
 namespace artwork {
@@ -23,7 +23,8 @@ const char *const kPictureFiles[] = {
 static_assert(std::size(kListIconFiles) == static_cast<size_t>(ListIcon::FolderUp) + 1);
 static_assert(std::size(kPictureFiles) == static_cast<size_t>(Picture::Refresh) + 1);
 
-// The sizes the build renders the mark at; others are scaled from the largest.
+// The sizes the build renders the mark at (program_mark_sizes in this
+// folder's CMakeLists.txt); others are scaled from the largest.
 constexpr int kMarkSizes[] = {16, 18, 32, 34, 48, 72, 96};
 
 // The pictures drawn over an area reach past it by this much on every side,
