@@ -16,6 +16,10 @@ A bare Qt 6 window (bench/shell/bare_window.cpp, built as
 shell_bare_window) is measured the same way when it is there: no Qt program
 can start faster than it, so it shows how much of tandril's time is its own.
 
+--baseline names a second tandril (a copy of the program from before a
+change) to measure in the same alternating runs, as "baseline", with its
+ratios beside the others'.
+
 Needs an X server and xwininfo (x11-utils). KWordQuiz and Parley are the
 Debian packages kwordquiz and parley, used only as programs to start and
 measure; one that is not installed is left out of the run with a note:
@@ -191,6 +195,7 @@ def main():
     parser.add_argument("--tandril", help="the program (default: <build>/bin/tandril)")
     for name, _ in PEERS:
         parser.add_argument(f"--{name}", default=shutil.which(name) or f"/usr/bin/{name}")
+    parser.add_argument("--baseline", help="another tandril to measure beside it, e.g. the build before a change")
     parser.add_argument("--runs", type=int, default=7)
     args = parser.parse_args()
     args.tandril = args.tandril or os.path.join(args.build, "bin", "tandril")
@@ -198,7 +203,8 @@ def main():
     bare = bare if os.access(bare, os.X_OK) else None
     if not os.environ.get("DISPLAY"):
         sys.exit("needs an X server: run it under xvfb-run")
-    for tool, name in ((args.tandril, "tandril"), (shutil.which("xwininfo"), "xwininfo")):
+    for tool, name in ((args.tandril, "tandril"), (shutil.which("xwininfo"), "xwininfo")) + \
+            (((args.baseline, "the baseline"),) if args.baseline else ()):
         if not tool or not os.access(tool, os.X_OK):
             sys.exit(f"{name} not found")
     peers = []
@@ -222,6 +228,11 @@ def main():
     ]
     programs = {"tandril": ("탄드릴5", os.path.join(work, "home-tandril"))}
     programs.update({name: (title, os.path.join(work, f"home-{name}")) for name, title, _ in peers})
+    if args.baseline:
+        programs["baseline"] = ("탄드릴5", os.path.join(work, "home-baseline"))
+        prepare_tandril_home(programs["baseline"][1])
+        cases[0][1]["baseline"] = [args.baseline]
+        cases[1][1]["baseline"] = [args.baseline, book]
     if bare:
         programs["bare Qt"] = ("탄드릴 비교용", os.path.join(work, "home-bare"))
         for _, commands in cases:
@@ -246,8 +257,8 @@ def main():
             shown, idle, peak = med[name]
             print(f"  {name:10} window {shown * 1000:6.0f} ms   idle {idle * 1000:6.0f} ms   peak {peak / 1024:6.1f} MiB")
         t = med["tandril"]
-        others = [name for name, _, _ in peers] + (["bare Qt"] if "bare Qt" in med else [])
-        for name in others:
+        others = [name for name, _, _ in peers] + (["baseline"] if args.baseline else [])
+        for name in others + (["bare Qt"] if "bare Qt" in med else []):
             k = med[name]
             print(f"  tandril / {name:10} window {t[0] / k[0]:4.2f}x   idle {t[1] / k[1]:4.2f}x   "
                   f"peak {t[2] / k[2]:4.2f}x")

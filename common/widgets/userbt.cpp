@@ -26,8 +26,10 @@ void userbt::setPicture(const QPixmap &picture) {
 QSize userbt::sizeHint() const {
   const QFontMetrics fm(font());
   const QSize text = fm.size(Qt::TextShowMnemonic, caption());
-  const int pic = picture_.isNull() ? 0 : picture_.width() + 6;
-  const int h = std::max(text.height(), picture_.isNull() ? 0 : picture_.height());
+  // In pixels of the layout: a picture for a dense screen has more of its own.
+  const QSize picture = picture_.deviceIndependentSize().toSize();
+  const int pic = picture_.isNull() ? 0 : picture.width() + 6;
+  const int h = std::max(text.height(), picture_.isNull() ? 0 : picture.height());
   return {text.width() + pic + 20, h + 12};
 }
 

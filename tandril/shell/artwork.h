@@ -1,6 +1,7 @@
 #pragma once
-// The main window's pictures, drawn at run time: list icons, button
-// pictures, the menu's highlight images and the program icon.
+// The main window's pictures: list icons, button pictures, the menu's
+// images, the front page's tendril and the program icon. They are drawn as
+// SVG files in pictures/ and compiled in as PNGs; this is their loader.
 
 #include <QColor>
 #include <QIcon>
@@ -11,14 +12,13 @@ class QRect;
 
 namespace artwork {
 
-// The colours of the main window.
+// The colours the main window paints with itself; those of the pictures
+// are in their files.
 namespace colour {
 inline const QColor kTitleTop{0x17, 0x4a, 0x5c};
 inline const QColor kTitleBottom{0x1f, 0x62, 0x73};
 inline const QColor kMenuTop{0x25, 0x33, 0x42};
 inline const QColor kMenuBottom{0x1a, 0x24, 0x2f};
-inline const QColor kAccent{0x3d, 0xa5, 0x8f};
-inline const QColor kAccentLight{0x7f, 0xd1, 0xbd};
 inline const QColor kHeader{0xf7, 0xf9, 0xfa};
 inline const QColor kPanel{0xf1, 0xf4, 0xf6};
 inline const QColor kLine{0xc9, 0xd3, 0xd9};
@@ -37,10 +37,11 @@ enum class Picture {
   Reset, Details, Folder, Recent,
   Back, Forward, Stop, Refresh,
 };
-// Pictures of the image buttons (24 x 24, the navigation arrows 16 x 16).
+// Pictures of the image buttons at their files' size (24 x 24, the
+// navigation arrows 16 x 16).
 QPixmap picture(Picture picture);
 
-// The program's icon.
+// The program's icon, and its mark size pixels square.
 QIcon programIcon();
 QPixmap programMark(int size);
 
@@ -48,7 +49,7 @@ QPixmap programMark(int size);
 // entry n highlighted); entries are the rectangles of the four entries.
 void paintMenu(QPainter &p, const QRect &area, int image, const QRect *entries, int entryCount);
 
-// The decorative tendril drawn on the front page and the start panel.
-void paintTendril(QPainter &p, const QRect &area, const QColor &colour, qreal weight);
+// The decorative tendril of the front page's card, drawn over area.
+void paintFrontTendril(QPainter &p, const QRect &area);
 
 }  // namespace artwork

@@ -39,7 +39,7 @@ void FrontPanel::paintEvent(QPaintEvent *) {
   p.setPen(Qt::NoPen);
   p.setBrush(g);
   p.drawRoundedRect(card, 12, 12);
-  artwork::paintTendril(p, card.toRect().adjusted(card.width() * 0.45, 20, -10, -10), QColor(255, 255, 255, 70), 5);
+  artwork::paintFrontTendril(p, card.toRect().adjusted(card.width() * 0.45, 20, -10, -10));
   p.drawPixmap(QPointF(card.left() + 40, card.top() + 60), artwork::programMark(96));
 }
 
