@@ -15,6 +15,7 @@ packages=(
   fonts-noto-cjk xvfb xauth xdotool imagemagick python3
   ffmpeg
   clang libclang-rt-14-dev desktop-file-utils appstream libxml2-utils
+  libzip-dev libzstd-dev libsqlite3-dev poppler-utils
 )
 
 missing=()
