@@ -1,7 +1,7 @@
 // Anki packages built here: the collection with SQLite, zstd, a zip.
 #include <gtest/gtest.h>
 
-#include "autotests/formats/printers.h"
+#include "autotests/formats/readhelpers.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -14,18 +14,8 @@ namespace {
 
 using ankifixture::Member;
 
-struct Read {
-  formats::ReadResult result;
-  QList<WordBookEntry> entries;
-};
-
-Read read(const QByteArray &bytes) {
-  Read r;
-  r.result = formats::readAnkiPackageBytes(bytes, [&](QString a, QString b) {
-    r.entries.append({std::move(a), std::move(b)});
-    return true;
-  });
-  return r;
+Collected read(const QByteArray &bytes) {
+  return collect([&](const WordBookSink &sink) { return formats::readAnkiPackageBytes(bytes, sink); });
 }
 
 const QList<QStringList> kNotes = {
@@ -51,7 +41,7 @@ TEST(ankiReader, ReadsEveryKindOfPackage) {
       {"stored instead of deflated", ankifixture::zip({{"collection.anki2", legacy, true}})},
   };
   for (const auto &c : cases) {
-    const Read r = read(c.package);
+    const Collected r = read(c.package);
     ASSERT_TRUE(r.result.ok) << c.name << ": " << r.result.error.toStdString();
     EXPECT_EQ(r.entries, kEntries) << c.name;
     EXPECT_EQ(r.result.entries, kEntries.size()) << c.name;
@@ -110,7 +100,7 @@ TEST(ankiReader, RefusesBadPackagesWithAReason) {
        "끊겼습니다"},
   };
   for (const auto &c : cases) {
-    const Read r = read(c.package);
+    const Collected r = read(c.package);
     EXPECT_FALSE(r.result.ok) << c.name;
     EXPECT_TRUE(r.entries.isEmpty()) << c.name;
     EXPECT_TRUE(r.result.error.contains(QString::fromUtf8(c.message))) << c.name << ": " << r.result.error.toStdString();

@@ -2,7 +2,7 @@
 // Anki text headers, then what fails.
 #include <gtest/gtest.h>
 
-#include "autotests/formats/printers.h"
+#include "autotests/formats/readhelpers.h"
 
 #include <QStringConverter>
 
@@ -11,18 +11,8 @@
 
 namespace {
 
-struct Read {
-  formats::ReadResult result;
-  QList<WordBookEntry> entries;
-};
-
-Read read(const QByteArray &bytes, QChar separator = QChar()) {
-  Read r;
-  r.result = formats::readCsv(bytes, separator, [&](QString a, QString b) {
-    r.entries.append({std::move(a), std::move(b)});
-    return true;
-  });
-  return r;
+Collected read(const QByteArray &bytes, QChar separator = QChar()) {
+  return collect([&](const WordBookSink &sink) { return formats::readCsv(bytes, separator, sink); });
 }
 
 QByteArray utf8(const char *text) { return QByteArray(text); }
@@ -54,7 +44,7 @@ TEST(csvReader, ReadsWhatSpreadsheetsWrite) {
       {"a lone CR ends a row", utf8("a,b\rc,d"), {{"a", "b"}, {"c", "d"}}, {}},
   };
   for (const Case &c : cases) {
-    const Read r = read(c.bytes);
+    const Collected r = read(c.bytes);
     ASSERT_TRUE(r.result.ok) << c.name << ": " << r.result.error.toStdString();
     EXPECT_EQ(r.entries, c.entries) << c.name;
     EXPECT_EQ(r.result.book.info, c.info) << c.name;
@@ -71,14 +61,14 @@ TEST(csvReader, DecodesBySuiteRule) {
       QByteArray(utf16(QStringLiteral("똠,뜻\r\n"))),
   };
   for (const QByteArray &bytes : forms) {
-    const Read r = read(bytes);
+    const Collected r = read(bytes);
     ASSERT_TRUE(r.result.ok) << r.result.error.toStdString();
     EXPECT_EQ(r.entries, expected);
   }
 }
 
 TEST(csvReader, TsvKeepsCommasAndSemicolons) {
-  const Read r = read("a,b;c\td,e\n", u'\t');
+  const Collected r = read("a,b;c\td,e\n", u'\t');
   ASSERT_TRUE(r.result.ok);
   EXPECT_EQ(r.entries, (QList<WordBookEntry>{{"a,b;c", "d,e"}}));
 }
@@ -92,19 +82,19 @@ TEST(csvReader, StopsWhenTheSinkStops) {
 }
 
 TEST(csvReader, FailsOnBrokenInput) {
-  const Read unclosed = read("a,b\nc,\"never closed\nd,e\n");
+  const Collected unclosed = read("a,b\nc,\"never closed\nd,e\n");
   EXPECT_FALSE(unclosed.result.ok);
   EXPECT_EQ(unclosed.result.error, QStringLiteral("2번째 줄에서 연 따옴표가 닫히지 않았습니다."));
 
   const QByteArray huge = "a,\"" + QByteArray(10 * 1024 * 1024, 'x') + "\"\n";
-  const Read tooLong = read(huge);
+  const Collected tooLong = read(huge);
   EXPECT_FALSE(tooLong.result.ok);
   EXPECT_TRUE(tooLong.result.error.contains(QStringLiteral("너무 깁니다"))) << tooLong.result.error.toStdString();
 
-  const Read unquotedLong = read("a," + QByteArray(10 * 1024 * 1024, 'y'));
+  const Collected unquotedLong = read("a," + QByteArray(10 * 1024 * 1024, 'y'));
   EXPECT_FALSE(unquotedLong.result.ok);
 
-  const Read binary = read(QByteArray("a,b\0c", 5));
+  const Collected binary = read(QByteArray("a,b\0c", 5));
   EXPECT_FALSE(binary.result.ok);
 }
 
@@ -113,7 +103,7 @@ TEST(csvWriter, WritesWhatTheReaderAndSpreadsheetsTakeBack) {
                                         {"#first", "x"},           {"tab\there", "é"},     {"", "빈 단어"}};
   const QByteArray csv = formats::encodeCsv(entries);
   EXPECT_TRUE(csv.startsWith("\xEF\xBB\xBF" + QStringLiteral("단어,뜻\r\napple,\"사과, 능금\"\r\n").toUtf8()));
-  const Read back = read(csv);
+  const Collected back = read(csv);
   ASSERT_TRUE(back.result.ok) << back.result.error.toStdString();
   QList<WordBookEntry> oneLine = entries;
   oneLine[4].first = QStringLiteral("tab here");
@@ -121,7 +111,7 @@ TEST(csvWriter, WritesWhatTheReaderAndSpreadsheetsTakeBack) {
 
   const QByteArray anki = formats::encodeAnkiText(entries);
   EXPECT_TRUE(anki.startsWith("#separator:tab\n#html:false\n"));
-  const Read ankiBack = read(anki);
+  const Collected ankiBack = read(anki);
   ASSERT_TRUE(ankiBack.result.ok) << ankiBack.result.error.toStdString();
   EXPECT_EQ(ankiBack.entries, oneLine);
 }

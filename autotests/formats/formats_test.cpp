@@ -3,7 +3,7 @@
 // the writers.
 #include <gtest/gtest.h>
 
-#include "autotests/formats/printers.h"
+#include "autotests/formats/readhelpers.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,24 +1,14 @@
 // KVTML 2 documents written here from the format's description.
 #include <gtest/gtest.h>
 
-#include "autotests/formats/printers.h"
+#include "autotests/formats/readhelpers.h"
 
 #include "common/formats/kvtml.h"
 
 namespace {
 
-struct Read {
-  formats::ReadResult result;
-  QList<WordBookEntry> entries;
-};
-
-Read read(const QByteArray &bytes) {
-  Read r;
-  r.result = formats::readKvtml(bytes, [&](QString a, QString b) {
-    r.entries.append({std::move(a), std::move(b)});
-    return true;
-  });
-  return r;
+Collected read(const QByteArray &bytes) {
+  return collect([&](const WordBookSink &sink) { return formats::readKvtml(bytes, sink); });
 }
 
 const QByteArray kDocument = R"(<?xml version="1.0" encoding="UTF-8"?>
@@ -60,7 +50,7 @@ const QByteArray kDocument = R"(<?xml version="1.0" encoding="UTF-8"?>
 )";
 
 TEST(kvtmlReader, TakesTheFirstTwoTranslationsAndTheDetails) {
-  const Read r = read(kDocument);
+  const Collected r = read(kDocument);
   ASSERT_TRUE(r.result.ok) << r.result.error.toStdString();
   EXPECT_EQ(r.entries, (QList<WordBookEntry>{{"apple", "사과"}, {"big", "큰 <형용사> 큼"}, {"lonely", ""}}));
   EXPECT_EQ(r.result.book.info, QStringLiteral("작성자 : 김 선생\r\n작성자 : Lee\r\n작성일 : 2024-03-01\r\n"
@@ -87,7 +77,7 @@ TEST(kvtmlReader, RefusesWhatIsNotASafeKvtmlDocument) {
       {"no XML at all", "apple,사과", "XML"},
   };
   for (const auto &c : cases) {
-    const Read r = read(c.bytes);
+    const Collected r = read(c.bytes);
     EXPECT_FALSE(r.result.ok) << c.name;
     EXPECT_TRUE(r.result.error.contains(QString::fromUtf8(c.message))) << c.name << ": " << r.result.error.toStdString();
   }
@@ -102,7 +92,7 @@ TEST(kvtmlWriter, WritesADocumentTheReaderTakesBack) {
   info.date = QStringLiteral("2024-01-02");
   const QByteArray xml = formats::encodeKvtml(entries, info);
   EXPECT_TRUE(xml.contains("<kvtml version=\"2.0\">"));
-  const Read r = read(xml);
+  const Collected r = read(xml);
   ASSERT_TRUE(r.result.ok) << r.result.error.toStdString();
   EXPECT_EQ(r.entries, entries);
   EXPECT_EQ(r.result.details, info);

@@ -253,28 +253,24 @@ ReadResult readCsv(const QByteArray &bytes, QChar separator, const WordBookSink 
   return result;
 }
 
-QByteArray encodeCsv(const QList<WordBookEntry> &entries) {
-  QByteArray out("\xEF\xBB\xBF");
-  out += QStringLiteral("단어,뜻\r\n").toUtf8();
+namespace {
+QByteArray encodeRows(const QList<WordBookEntry> &entries, QByteArray out, char separator, const char *lineEnd) {
   for (const WordBookEntry &entry : entries) {
-    out += quoted(entry.first, u',');
-    out += ',';
-    out += quoted(entry.second, u',');
-    out += "\r\n";
+    out += quoted(entry.first, QChar(separator));
+    out += separator;
+    out += quoted(entry.second, QChar(separator));
+    out += lineEnd;
   }
   return out;
 }
+}  // namespace
+
+QByteArray encodeCsv(const QList<WordBookEntry> &entries) {
+  return encodeRows(entries, "\xEF\xBB\xBF" + QStringLiteral("단어,뜻\r\n").toUtf8(), ',', "\r\n");
+}
 
 QByteArray encodeAnkiText(const QList<WordBookEntry> &entries) {
-  QByteArray out("#separator:tab\n#html:false\n");
-  out += QStringLiteral("#columns:단어\t뜻\n").toUtf8();
-  for (const WordBookEntry &entry : entries) {
-    out += quoted(entry.first, u'\t');
-    out += '\t';
-    out += quoted(entry.second, u'\t');
-    out += '\n';
-  }
-  return out;
+  return encodeRows(entries, "#separator:tab\n#html:false\n" + QStringLiteral("#columns:단어\t뜻\n").toUtf8(), '\t', "\n");
 }
 
 }  // namespace formats
