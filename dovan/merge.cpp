@@ -1,5 +1,6 @@
 #include "dovan/merge.h"
 
+#include "common/formats/formats.h"
 #include "common/textfile.h"
 
 namespace dovan {
@@ -7,7 +8,7 @@ namespace dovan {
 Collected collectMergeLines(const QStringList &sources) {
   Collected collected;
   for (const QString &source : sources) {
-    const textfile::ReadResult read = textfile::readLines(source);
+    const textfile::ReadResult read = formats::readLines(source);
     if (!read.ok) {
       collected.failedSource = source;
       collected.reason = read.error;

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "common/inifile.h"
+#include "common/formats/formats.h"
 #include "common/textfile.h"
 #include "dovan/merge.h"
 
@@ -33,7 +34,7 @@ bool AddDivideWizard::readForDivision(const QString &path, QString *error) {
   QStringList lines;
   bool ok = true;
   if (!path.isEmpty()) {
-    textfile::ReadResult read = textfile::readLines(path);
+    textfile::ReadResult read = formats::readLines(path);
     if (read.ok) {
       lines = std::move(read.lines);
     } else {

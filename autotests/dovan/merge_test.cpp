@@ -5,6 +5,7 @@
 
 #include <sys/stat.h>
 
+#include "autotests/formats/ankifixture.h"
 #include "autotests/support/testsupport.h"
 #include "dovan/merge.h"
 
@@ -115,6 +116,29 @@ TEST_F(dovanMerge, AFullOrReadOnlyDiskFailsWithTheReasonAndKeepsTheOldOutput) {
   EXPECT_FALSE(dovan::mergeWordBooks({source}, out, &error));
   EXPECT_EQ(error, "파일을 저장하지 못했습니다.\n" + out + "\n(읽기 전용 위치입니다)");
   EXPECT_EQ(readBytes(out), old);
+}
+
+}  // namespace
+
+namespace {
+
+// Books of other programs merge as their entries, with their details as tag
+// pairs, and divide the same way.
+TEST_F(dovanMerge, TakesBooksOfOtherFormats) {
+  const QString csv = file("list.csv", "word,meaning\r\nbird,\"새, 날짐승\"\r\n");
+  const QString kvtml = file("list.kvtml",
+                             "<?xml version=\"1.0\"?><kvtml version=\"2.0\"><information><author>박</author></information>"
+                             "<entries><entry id=\"0\"><translation id=\"0\"><text>fish</text></translation>"
+                             "<translation id=\"1\"><text>물고기</text></translation></entry></entries></kvtml>");
+  const QString apkg = file("deck.apkg", ankifixture::modernPackage({{QStringLiteral("<i>cow</i>"), QStringLiteral("소")}}));
+  const QString out = dir.filePath("out.ots");
+  ASSERT_TRUE(dovan::mergeWordBooks({csv, kvtml, apkg}, out));
+  EXPECT_EQ(readBytes(out), cp949("bird\r\n새, 날짐승\r\n#author\r\n박\r\nfish\r\n물고기\r\ncow\r\n소\r\n"));
+
+  const QString broken = file("broken.apkg", "not a zip");
+  QString error;
+  EXPECT_FALSE(dovan::mergeWordBooks({csv, broken}, out, &error));
+  EXPECT_TRUE(error.contains(broken)) << error.toStdString();
 }
 
 }  // namespace

@@ -1,0 +1,73 @@
+#include "common/formats/reading.h"
+
+namespace formats {
+
+namespace {
+const QString kAuthorLabel = QStringLiteral("작성자 : ");
+const QString kDateLabel = QStringLiteral("작성일 : ");
+const QString kCommentLabel = QStringLiteral("설명 : ");
+const QLatin1String kLineEnd("\r\n");
+}  // namespace
+
+QString infoText(const BookInfo &info) {
+  QString text;
+  for (const QString &author : info.authors) text += kAuthorLabel + oneLine(author) + kLineEnd;
+  if (!info.date.isEmpty()) text += kDateLabel + oneLine(info.date) + kLineEnd;
+  if (!info.title.isEmpty()) text += kCommentLabel + oneLine(info.title) + kLineEnd;
+  for (const QString &comment : info.comments) text += kCommentLabel + oneLine(comment) + kLineEnd;
+  return text;
+}
+
+BookInfo infoFromText(const QString &info) {
+  BookInfo details;
+  for (const QString &line : info.split(kLineEnd, Qt::SkipEmptyParts)) {
+    if (line.startsWith(kAuthorLabel))
+      details.authors << line.mid(kAuthorLabel.size());
+    else if (line.startsWith(kDateLabel))
+      details.date = line.mid(kDateLabel.size());
+    else if (line.startsWith(kCommentLabel))
+      details.comments << line.mid(kCommentLabel.size());
+  }
+  return details;
+}
+
+QString oneLine(QString field) {
+  const auto needsWork = [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7f; };
+  if (std::none_of(field.cbegin(), field.cend(), needsWork)) return field;
+  QString line;
+  line.reserve(field.size());
+  bool spaced = false;
+  for (const QChar c : std::as_const(field)) {
+    const char16_t u = c.unicode();
+    if (u == u'\r' || u == u'\n' || u == u'\t') {
+      // A CR LF, or a line break after a space, is one space.
+      if (!spaced && !line.endsWith(u' ')) line += u' ';
+      spaced = true;
+      continue;
+    }
+    spaced = false;
+    if (needsWork(c)) continue;
+    line += c;
+  }
+  return line;
+}
+
+bool emitEntry(ReadResult &result, const WordBookSink &sink, QString first, QString second) {
+  if (!sink(std::move(first), std::move(second))) {
+    result.book.stopped = true;
+    return false;
+  }
+  ++result.entries;
+  return true;
+}
+
+namespace reason {
+QString fieldTooLong(qsizetype where) {
+  return QStringLiteral("%1번째 항목의 칸이 너무 깁니다(%2자 넘게).").arg(where).arg(kMaxFieldLength);
+}
+QString notThisFormat(const QString &claimed, const QString &found) {
+  return QStringLiteral("%1이라는 이름이지만 내용은 %2입니다.").arg(claimed, found);
+}
+}  // namespace reason
+
+}  // namespace formats
