@@ -443,7 +443,7 @@ QString ShellLogic::dueText(int row) const {
   if (!reviewOnly_ || !history_) return {};
   const auto &counts = dueCounts();
   if (row < 0 || row >= counts.size() || counts[row].first < 0) return {};
-  return QStringLiteral("복습 ") + QString::number(counts[row].first);
+  return QString::number(counts[row].first) + QStringLiteral("개");
 }
 
 QString ShellLogic::dueTip(int row) const {

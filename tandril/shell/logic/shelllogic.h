@@ -158,7 +158,7 @@ class ShellLogic : public QObject {
   // of this run, never stored.
   bool reviewOnly() const { return reviewOnly_; }
   void setReviewOnly(bool on);
-  // Beside opened book row: "복습 n" with the entries due today while the
+  // Beside opened book row: "<n>개" with the entries due today while the
   // review is on, else empty; tip tells the due and the new entries.
   QString dueText(int row) const;
   QString dueTip(int row) const;
