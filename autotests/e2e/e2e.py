@@ -489,6 +489,14 @@ KIMO = "오르반 탄드릴 Smart Converter v0.5"
 DOVAN = "오르반 탄드릴 단어장 합치기/나누기 마법사 v1.1"
 
 
+def write_book(run, name, entries):
+    """Writes a CP949 word book of (word, meaning) entries; returns its path and the word of each meaning."""
+    book = run.path(name)
+    with open(book, "wb") as f:
+        f.write(cp949_lines(*[line for entry in entries for line in entry]))
+    return book, {meaning: word for word, meaning in entries}
+
+
 def start_tandril(run, book, env=None):
     """Starts tandril on a word book; answers the notice that it makes the missing word-book folder."""
     folder_missing = not os.path.isdir(os.path.join(run.documents, BOOK_FOLDER))
@@ -579,11 +587,7 @@ def tab_to(program, title, name, limit=60):
 def run_tandril_keyboard(run):
     """Without the pointer: a book from the command line, the subjective test answered to its end
     panel with the keyboard, and Enter on "메인화면" brings the main window back."""
-    entries = [("sun", "해"), ("moon", "달")]
-    book = run.path("keys.ots")
-    with open(book, "wb") as f:
-        f.write(cp949_lines(*[line for entry in entries for line in entry]))
-    word_of = {meaning: word for word, meaning in entries}
+    book, word_of = write_book(run, "keys.ots", [("sun", "해"), ("moon", "달")])
 
     tandril = start_tandril(run, book)
     tandril.widget(TANDRIL, "lvflist", where=lambda w: [r["cells"] for r in w.get("rows", ())] == [[book, "2개"]])
@@ -647,11 +651,7 @@ def run_tandril_history(run):
     """A test answered with one wrong answer is kept in the learning history, read back with sqlite3;
     started again a day later (faketime), "복습할 단어만" offers just the entry answered wrong, and
     the statistics window opens from the word-book panel."""
-    entries = [("apple", "사과"), ("pear", "배"), ("plum", "자두")]
-    book = run.path("fruit.ots")
-    with open(book, "wb") as f:
-        f.write(cp949_lines(*[line for entry in entries for line in entry]))
-    word_of = {meaning: word for word, meaning in entries}
+    book, word_of = write_book(run, "fruit.ots", [("apple", "사과"), ("pear", "배"), ("plum", "자두")])
 
     tandril = start_tandril(run, book)
     tandril.widget(TANDRIL, "lvflist", where=lambda w: [r["cells"] for r in w.get("rows", ())] == [[book, "3개"]])

@@ -1,5 +1,7 @@
 #include "tandril/app/historywiring.h"
 
+#include <QScreen>
+
 #include "tandril/data/settings.h"
 #include "tandril/history/ui/frmstats.h"
 #include "tandril/shell/frmmain.h"
@@ -27,6 +29,12 @@ frmstats *HistoryWiring::openStatistics() {
     connect(stats_, &frmstats::studyRequested, this, [this](const QList<std::pair<QString, QString>> &entries) {
       if (main_ && main_->studyEntries(entries) && stats_) stats_->close();
     });
+    // Over the main window's screen, within it where it fits.
+    if (main_ && main_->screen()) {
+      const QRect area = main_->screen()->availableGeometry();
+      stats_->resize(stats_->size().boundedTo(area.size()));
+      stats_->move(area.center() - QPoint(stats_->width() / 2, stats_->height() / 2));
+    }
   }
   if (stats_->isMinimized()) stats_->showNormal();
   stats_->show();
