@@ -173,7 +173,8 @@ void frmmain::launchStudy(int index) {
 }
 
 bool frmmain::studyEntries(const QList<std::pair<QString, QString>> &entries) {
-  if (!logic_->startListStudy(entries) || !openStudy(StudyKind::Subjective)) return false;
+  // A study in progress (the main window gives way to it) keeps its table.
+  if (!isVisible() || !logic_->startListStudy(entries) || !openStudy(StudyKind::Subjective)) return false;
   hide();
   return true;
 }

@@ -368,7 +368,7 @@ bool ShellLogic::startStudy(int index) {
   }
   applyOptions();
   if (!prepareStudyTable()) return false;
-  const int count = studyTable_ ? studyTable_->count() : workspace_.table().count();
+  const int count = studyTableUsed_ ? studyTable_.count() : workspace_.table().count();
   switch (index) {
     case 1:
       if (count < 2) {
@@ -456,7 +456,7 @@ QString ShellLogic::dueTip(int row) const {
 }
 
 bool ShellLogic::prepareStudyTable() {
-  studyTable_.reset();
+  studyTableUsed_ = false;
   studyPositions_.clear();
   if (!reviewOnly_ || !history_) return true;
   const WordTable &all = workspace_.table();
@@ -466,6 +466,7 @@ bool ShellLogic::prepareStudyTable() {
     return false;
   }
   studyTable_ = history::narrowedTable(all, studyPositions_);
+  studyTableUsed_ = true;
   return true;
 }
 
@@ -489,21 +490,22 @@ bool ShellLogic::startListStudy(const QList<std::pair<QString, QString>> &entrie
     table.entries.append(std::move(e));
   }
   studyTable_ = std::move(table);
+  studyTableUsed_ = true;
   studyPositions_.clear();
   return true;
 }
 
 void ShellLogic::returnReviewMarks() {
-  if (!studyTable_ || studyPositions_.isEmpty()) return;
+  if (!studyTableUsed_ || studyPositions_.isEmpty()) return;
   WordTable &all = workspace_.table();
-  for (qsizetype i = 0; i < studyPositions_.size() && i < studyTable_->entries.size(); ++i) {
+  for (qsizetype i = 0; i < studyPositions_.size() && i < studyTable_.entries.size(); ++i) {
     const qsizetype at = studyPositions_[i];
-    const WordEntry &studied = studyTable_->entries[i];
+    const WordEntry &studied = studyTable_.entries[i];
     // A table opened anew since holds other entries: those keep their marks.
     if (at >= all.entries.size() || all.entries[at].first != studied.first ||
         all.entries[at].second != studied.second)
       continue;
-    all.marks[static_cast<std::size_t>(at) + 1] = studyTable_->marks[static_cast<std::size_t>(i) + 1];
+    all.marks[static_cast<std::size_t>(at) + 1] = studyTable_.marks[static_cast<std::size_t>(i) + 1];
   }
   studyPositions_.clear();
 }

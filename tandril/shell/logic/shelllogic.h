@@ -12,7 +12,6 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 #include <utility>
 
 #include "tandril/data/settings.h"
@@ -164,7 +163,7 @@ class ShellLogic : public QObject {
   QString dueTip(int row) const;
   // The table the study about to open works on instead of the workspace's:
   // the due entries, or a list from the statistics. Null for the whole table.
-  WordTable *studyTable() { return studyTable_ ? &*studyTable_ : nullptr; }
+  WordTable *studyTable() { return studyTableUsed_ ? &studyTable_ : nullptr; }
   // The checks and the apply for a subjective test on the given entries
   // (word, meaning); true when its window is to open.
   bool startListStudy(const QList<std::pair<QString, QString>> &entries);
@@ -227,7 +226,10 @@ class ShellLogic : public QObject {
 
   history::LearningHistory *history_ = nullptr;
   bool reviewOnly_ = false;
-  std::optional<WordTable> studyTable_;
+  // Kept for the whole run, so that a window still holding it never
+  // points at a table that is gone; refilled for each study.
+  WordTable studyTable_;
+  bool studyTableUsed_ = false;
   QList<qsizetype> studyPositions_;  // workspace positions of the study table's entries
   mutable QList<std::pair<int, int>> dueCounts_;
   mutable bool dueStale_ = true;
