@@ -250,6 +250,18 @@ TEST_F(SettingsTest, DetailFileMissingDamagedOrGood) {
   EXPECT_TRUE(Settings(paths).loadOrCreateDetail());
 }
 
+TEST_F(SettingsTest, TheReviewKeysAreReadWhenPresentAndNeverWritten) {
+  ASSERT_TRUE(settings.loadOrCreateDetail());
+  EXPECT_FALSE(readBytes(paths.detailFile).contains("Review"));  // the repair writes the 19 keys only
+  EXPECT_TRUE(settings.detail.RequestedRetention.isEmpty());
+  ini::writeKey(paths.detailFile, "Review", "RequestedRetention", "0.85");
+  ini::writeKey(paths.detailFile, "Review", "NewPerDay", "abc");
+  Settings edited(paths);
+  EXPECT_TRUE(edited.loadOrCreateDetail());  // not damage: the values are the history's to check
+  EXPECT_EQ(edited.detail.RequestedRetention, QStringLiteral("0.85"));
+  EXPECT_EQ(edited.detail.NewPerDay, QStringLiteral("abc"));
+}
+
 TEST(SettingsUnwritable, ValuesHoldForTheRun) {
   QTemporaryDir dir;
   // The settings folder does not exist and is never created here.

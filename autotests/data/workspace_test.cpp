@@ -75,6 +75,32 @@ TEST_F(WorkspaceTest, TwoBooksFillTheTableInListOrder) {
   EXPECT_EQ(ws.table().entries[0].number, QStringLiteral("1"));
 }
 
+TEST_F(WorkspaceTest, EveryEntryKnowsItsBookAndEveryRowItsEntries) {
+  const QString a = write("a.ots", book(2, "a"));
+  const QString none = write("none.txt", QByteArray());
+  const QString b = write("b.txt", book(1, "b"));
+  ws.addRow("a", a);
+  ws.addRow("none", none);
+  ws.addRow("b", b);
+  ws.OpenWordBook();
+  ASSERT_EQ(ws.table().count(), 3);
+  EXPECT_EQ(ws.table().bookOf("1"), a);
+  EXPECT_EQ(ws.table().bookOf("2"), a);
+  EXPECT_EQ(ws.table().bookOf("3"), b);  // the empty book in between owns nothing
+  EXPECT_EQ(ws.table().bookOf("4"), QString());
+  EXPECT_EQ(ws.table().bookOf("x"), QString());
+  const auto range = [this](int row) { return std::pair(ws.rows()[row].firstEntry, ws.rows()[row].entryCount); };
+  EXPECT_EQ(range(0), std::pair(0, 2));
+  EXPECT_EQ(range(1), std::pair(2, 0));
+  EXPECT_EQ(range(2), std::pair(2, 1));
+
+  ws.setChecked(0, false);
+  ws.OpenWordBook();
+  EXPECT_EQ(range(0), std::pair(0, 0));
+  EXPECT_EQ(range(2), std::pair(0, 1));
+  EXPECT_EQ(ws.table().bookOf("1"), b);
+}
+
 TEST_F(WorkspaceTest, NoRowsShowsTheHintAndAnEmptyTotal) {
   ws.OpenWordBook();
   EXPECT_TRUE(ws.dragDropHintVisible());

@@ -191,11 +191,11 @@ def centre(widget):
 class Program:
     """One running program, seen through its probe and driven through the X server."""
 
-    def __init__(self, run, name, args=()):
+    def __init__(self, run, name, args=(), env=None):
         self.run = run
         self.name = name
         self.socket = os.path.join(run.runtime, f"{name}-{len(run.programs)}.probe")
-        env = dict(run.env, E2E_PROBE_SOCKET=self.socket)
+        env = dict(run.env, **(env or {}), E2E_PROBE_SOCKET=self.socket)
         self.log = open(os.path.join(run.work, f"{name}.log"), "wb")
         self.process = subprocess.Popen([os.path.join(run.bin, name), *args], env=env, cwd=run.work,
                                         stdout=self.log, stderr=subprocess.STDOUT, start_new_session=True)
@@ -447,8 +447,8 @@ class Run:
     def path(self, *parts):
         return os.path.join(self.work, *parts)
 
-    def start(self, name, *args):
-        return Program(self, name, args)
+    def start(self, name, *args, env=None):
+        return Program(self, name, args, env)
 
     def close(self):
         for program in reversed(self.programs):
@@ -489,10 +489,18 @@ KIMO = "오르반 탄드릴 Smart Converter v0.5"
 DOVAN = "오르반 탄드릴 단어장 합치기/나누기 마법사 v1.1"
 
 
-def start_tandril(run, book):
+def write_book(run, name, entries):
+    """Writes a CP949 word book of (word, meaning) entries; returns its path and the word of each meaning."""
+    book = run.path(name)
+    with open(book, "wb") as f:
+        f.write(cp949_lines(*[line for entry in entries for line in entry]))
+    return book, {meaning: word for word, meaning in entries}
+
+
+def start_tandril(run, book, env=None):
     """Starts tandril on a word book; answers the notice that it makes the missing word-book folder."""
     folder_missing = not os.path.isdir(os.path.join(run.documents, BOOK_FOLDER))
-    tandril = run.start("tandril", book)
+    tandril = run.start("tandril", book, env=env)
     tandril.window(TANDRIL)
     if folder_missing:
         tandril.wait_message("안내", "지정된 단어장 폴더가 없습니다. \r\n"
@@ -579,11 +587,7 @@ def tab_to(program, title, name, limit=60):
 def run_tandril_keyboard(run):
     """Without the pointer: a book from the command line, the subjective test answered to its end
     panel with the keyboard, and Enter on "메인화면" brings the main window back."""
-    entries = [("sun", "해"), ("moon", "달")]
-    book = run.path("keys.ots")
-    with open(book, "wb") as f:
-        f.write(cp949_lines(*[line for entry in entries for line in entry]))
-    word_of = {meaning: word for word, meaning in entries}
+    book, word_of = write_book(run, "keys.ots", [("sun", "해"), ("moon", "달")])
 
     tandril = start_tandril(run, book)
     tandril.widget(TANDRIL, "lvflist", where=lambda w: [r["cells"] for r in w.get("rows", ())] == [[book, "2개"]])
@@ -614,6 +618,86 @@ def run_tandril_keyboard(run):
     tandril.window(TANDRIL)
     tandril.wait_text(TANDRIL, "lablabel", "오르반 탄드릴 테스트 준비")
     run.shot("keyboard-main-again")
+
+
+FAKETIME = "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1"  # Debian's faketime
+
+
+def history_rows(run):
+    """The answers in the learning history, as Debian's sqlite3 reads the file."""
+    database = os.path.join(run.home, ".local", "share", "tandril", "history.sqlite")
+    if not os.path.isfile(database):
+        raise Failure(f"the learning history was not written at {database}")
+    query = ("SELECT e.word, e.meaning, b.source, a.mode, a.outcome, a.duration > 0 FROM answers a "
+             "JOIN entries e ON e.id = a.entry JOIN books b ON b.id = a.book ORDER BY a.id")
+    out = subprocess.run(["sqlite3", "-separator", "|", database, query], capture_output=True, text=True, timeout=10)
+    if out.returncode != 0:
+        raise Failure(f"sqlite3 could not read the learning history: {out.stderr.strip()}")
+    return [tuple(line.split("|")) for line in out.stdout.splitlines()]
+
+
+def answer_subjective(tandril, word_of, count, wrong=()):
+    """Answers every question of the subjective test on screen, typing nonsense for the words in wrong."""
+    for n in range(1, count + 1):
+        shown = tandril.widget(SUBJECT, "labquestion", where=lambda w: w.get("text", "").startswith(f"Q{n} "))
+        word = word_of[shown["text"][len(f"Q{n} "):]]
+        tandril.type_into(SUBJECT, "txtanswer", "xyz" if word in wrong else word)
+        xdotool("key", "Return")
+        tandril.wait_text(SUBJECT, "labcount", f"{n + 1}/{count}")
+    tandril.wait_text(SUBJECT, "labendmsg", "주관식 테스트가 완료되었습니다.")
+
+
+def run_tandril_history(run):
+    """A test answered with one wrong answer is kept in the learning history, read back with sqlite3;
+    started again a day later (faketime), "복습할 단어만" offers just the entry answered wrong, and
+    the statistics window opens from the word-book panel."""
+    book, word_of = write_book(run, "fruit.ots", [("apple", "사과"), ("pear", "배"), ("plum", "자두")])
+
+    tandril = start_tandril(run, book)
+    tandril.widget(TANDRIL, "lvflist", where=lambda w: [r["cells"] for r in w.get("rows", ())] == [[book, "3개"]])
+    tandril.widget(TANDRIL, "chkreview", where=lambda w: not w.get("checked"))
+    tandril.click(TANDRIL, "userbt1(0)")  # "주관식테스트" over the whole book
+    tandril.gone(TANDRIL)
+    answer_subjective(tandril, word_of, 3, wrong={"pear"})
+    tandril.click(SUBJECT, "cmdend2")  # "메인화면", asked first after a wrong answer
+    tandril.answer("물음", key="y")
+    tandril.window(TANDRIL)
+    tandril.click(TANDRIL, "labexit")
+    if tandril.exited() != 0:
+        raise Failure("tandril did not end cleanly")
+    rows = sorted(history_rows(run))
+    expected = sorted([("apple", "사과", book, "1", "1", "1"), ("pear", "배", book, "1", "2", "1"),
+                       ("plum", "자두", book, "1", "1", "1")])
+    if rows != expected:
+        raise Failure(f"the learning history after the test holds {rows}, expected {expected}")
+
+    if not os.path.isfile(FAKETIME):
+        raise Skipped("faketime is not installed: the run a day later needs it (apt-get install faketime)")
+    later = {"LD_PRELOAD": FAKETIME, "FAKETIME": "+1d"}
+    tandril = start_tandril(run, book, env=later)
+    tandril.click(TANDRIL, "chkreview")  # "복습할 단어만"
+    tandril.widget(TANDRIL, "lvflist",
+                   where=lambda w: [r["cells"] for r in w.get("rows", ())] == [[book, "3개", "1개"]])
+    run.shot("review-box")
+    tandril.click(TANDRIL, "userbt1(0)")
+    tandril.gone(TANDRIL)
+    tandril.wait_text(SUBJECT, "labquestion", "Q1 배")  # only the entry answered wrong is due
+    answer_subjective(tandril, word_of, 1)
+    tandril.click(SUBJECT, "cmdend2")
+    tandril.window(TANDRIL)
+    tandril.click(TANDRIL, "labbutton(2)")  # "단어장"
+    tandril.click(TANDRIL, "cmdstats")  # "학습 통계"
+    tandril.window("학습 통계")
+    time.sleep(0.5)
+    run.shot("statistics")
+    tandril.click("학습 통계", "cmdclose")
+    tandril.gone("학습 통계")
+    tandril.click(TANDRIL, "labexit")
+    if tandril.exited() != 0:
+        raise Failure("tandril did not end cleanly a day later")
+    rows = history_rows(run)
+    if len(rows) != 4 or rows[-1] != ("pear", "배", book, "1", "1", "1"):
+        raise Failure(f"the review's answer is not in the learning history: {rows}")
 
 
 def run_zerel(run):
@@ -751,8 +835,8 @@ def run_dovan(run):
         raise Failure("dovan did not end cleanly after the merge")
 
 
-RUNS = {"tandril": run_tandril, "tandril_keyboard": run_tandril_keyboard, "zerel": run_zerel, "kimo": run_kimo,
-        "dovan": run_dovan}
+RUNS = {"tandril": run_tandril, "tandril_keyboard": run_tandril_keyboard, "tandril_history": run_tandril_history,
+        "zerel": run_zerel, "kimo": run_kimo, "dovan": run_dovan}
 RUN_LIMIT = 60  # seconds; a run takes a few
 
 

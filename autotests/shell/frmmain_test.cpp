@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QStackedWidget>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
@@ -21,6 +22,7 @@
 #include "autotests/support/testsupport.h"
 #include "common/inifile.h"
 #include "common/widgets/userbt.h"
+#include "tandril/history/learninghistory.h"
 #include "tandril/shell/frmmain.h"
 #include "tandril/shell/frmabout.h"
 #include "tandril/shell/look.h"
@@ -822,6 +824,57 @@ TEST_F(frmmainTest, ClosingTheMainWindowClosesEveryOtherWindow) {
   EXPECT_FALSE(w->isVisible());
   EXPECT_TRUE(clip.isNull());
   EXPECT_TRUE(about.isNull());
+}
+
+TEST_F(frmmainTest, TheReviewBoxNarrowsTheStudiesAndTheWordBookPanelOpensTheStatistics) {
+  launch(writeBook(books.filePath("three.txt"), 3));
+  history::LearningHistory::Setup setup;
+  setup.path = books.filePath("history.sqlite");
+  setup.clock = [] { return QDateTime(QDate(2024, 3, 4), QTime(12, 0)); };
+  setup.options.newPerDay = 2;
+  history::LearningHistory history(setup);
+  w->setHistory(&history);
+  registerAll();
+
+  auto *box = find<QCheckBox>("chkreview");
+  auto *flist = find<QTreeView>("lvflist");
+  EXPECT_TRUE(box->isEnabled());
+  EXPECT_FALSE(box->isChecked());
+  EXPECT_TRUE(flist->isColumnHidden(2));  // the list as it always was
+  click("userbt1(0)");
+  ASSERT_EQ(contexts.size(), 1);
+  EXPECT_EQ(contexts[0].second.table, nullptr);
+  EXPECT_EQ(contexts[0].second.recorder, &history);
+  w->studyWindow(StudyKind::Subjective)->close();
+  settle();
+  contexts.clear();
+
+  box->click();
+  EXPECT_FALSE(flist->isColumnHidden(2));
+  EXPECT_EQ(cell("lvflist", 0, 2), QStringLiteral("0개"));  // nothing due yet, all new
+  click("userbt1(5)");
+  ASSERT_EQ(contexts.size(), 1);
+  const WordTable *due = studyTable(contexts[0].second);
+  ASSERT_NE(due, nullptr);
+  EXPECT_EQ(due->count(), 2);  // the day's new entries
+  EXPECT_EQ(due->entries[1].first, QStringLiteral("word2"));
+  w->studyWindow(StudyKind::Cards)->close();
+  settle();
+  contexts.clear();
+
+  // A history that cannot write tells the learner under "주의".
+  Q_EMIT history.trouble(QStringLiteral("학습 기록을 저장할 수 없습니다."));
+  ASSERT_EQ(boxes().size(), 1);
+  EXPECT_EQ(boxes()[0]->windowTitle(), QStringLiteral("주의"));
+  EXPECT_EQ(answerAll(), QStringList({QStringLiteral("학습 기록을 저장할 수 없습니다.")}));
+
+  QSignalSpy statistics(w, &frmmain::statisticsWanted);
+  w->logic()->bringPanel(2);
+  click("cmdstats");
+  EXPECT_EQ(statistics.size(), 1);
+  w->setHistory(nullptr);
+  EXPECT_FALSE(find<QWidget>("cmdstats")->isEnabled());
+  EXPECT_FALSE(box->isEnabled());
 }
 
 }  // namespace

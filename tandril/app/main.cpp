@@ -4,6 +4,7 @@
 
 #include "common/widgets/messagebox.h"
 
+#include "tandril/app/historywiring.h"
 #include "tandril/app/internetwiring.h"
 #include "tandril/data/settings.h"
 #include "tandril/media/desktopmedia.h"
@@ -30,6 +31,7 @@ int main(int argc, char **argv) {
   TandrilStart start(SettingsPaths::documentsFolder(), QCoreApplication::applicationDirPath());
   QObject::connect(&start, &TandrilStart::ended, &app, [](int code) { QCoreApplication::exit(code); });
   frmmain *main = start.begin();
+  std::unique_ptr<HistoryWiring> historyWiring;
   if (main) {
     // The windows the main window opens, one factory per kind.
     main->setStudyFactory(StudyKind::Subjective, &makeSubjectiveTest);
@@ -40,6 +42,12 @@ int main(int argc, char **argv) {
     main->setStudyFactory(StudyKind::NoteViewer, &makeNoteViewer);
     main->setStudyFactory(StudyKind::ClipNote, &makeClipNote);
     main->setStudyFactory(StudyKind::About, &frmabout::create);
+
+    // Answers are kept across runs; a history that cannot be written tells
+    // the learner once and the run goes on without it.
+    history::LearningHistory::Setup setup;
+    setup.options = HistoryWiring::optionsOf(main->logic()->settings().detail);
+    historyWiring = std::make_unique<HistoryWiring>(main, std::make_unique<history::LearningHistory>(std::move(setup)));
 
     auto *internet = new InternetWiring(main);
     main->setStudyMedia(media::makeStudyMediaFactory(&main->logic()->settings(), internet->http()));

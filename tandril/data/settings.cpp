@@ -302,6 +302,9 @@ void Settings::LoadDetail() {
   const ini::Snapshot file = ini::Snapshot::load(paths_.detailFile);
   for (const DetailKey &k : kDetailKeys)
     detail.*k.field = file.value(QString::fromLatin1(k.section), QString::fromLatin1(k.key));
+  const QString review = QStringLiteral("Review");
+  detail.RequestedRetention = file.value(review, QStringLiteral("RequestedRetention"));
+  detail.NewPerDay = file.value(review, QStringLiteral("NewPerDay"));
 }
 
 double detailFontSize(const QString &value) {

@@ -90,6 +90,9 @@ struct DetailValues {
   QString SaveEachResult, ClipForecolor, ClipFontsize, Frontpage, ListRecentFontname, ListRecentForecolor,
       ListRecentFontsize, WordListFontname, WordListForecolor, WordListFontsize, WordFontname, WordForecolor,
       WordFontsize, MeaningFontname, MeaningForecolor, MeaningFontsize, SmileSize, SmileInterval, ButtonColor;
+  // Section "Review": the learning history's tuning. Read when present and
+  // never written by the repair, so an older detail file stays as it is.
+  QString RequestedRetention, NewPerDay;
 };
 
 class Settings {

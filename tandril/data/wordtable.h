@@ -19,13 +19,28 @@ struct WordEntry {
   QString folder;  // source folder with its trailing "/"
 };
 
+// The word book a run of entries came from: entries from first (0-based)
+// up to the next span's first.
+struct BookSpan {
+  int first = 0;
+  QString source;  // a file path or a web address
+};
+
 struct WordTable {
   // entries[i] is entry number i + 1.
   QList<WordEntry> entries;
   // marks[n] belongs to entry number n; index 0 is unused.
   std::vector<std::uint8_t> marks = std::vector<std::uint8_t>(kMaxEntries + 1, MarkNone);
 
+  // In order of first; a book without entries leaves a span the next one covers.
+  QList<BookSpan> books;
+
   int count() const { return static_cast<int>(entries.size()); }
+  // The source of the book entry number n (1-based, as text) came from;
+  // empty when the table does not know it.
+  QString bookOf(const QString &number) const;
+  // Appends an entry's book, starting a span when it differs from the last.
+  void noteBook(int entryIndex, const QString &source);
   // Mark of an entry given by its number as text; MarkNone when out of range.
   std::uint8_t markOf(const QString &number) const;
   void setMark(const QString &number, std::uint8_t mark);
@@ -40,4 +55,7 @@ struct OpenedWordBook {
   int icon = FileIcon;
   QString countText;  // "연결중..." while pending, then "<n>개"
   QString info;       // author, date and comment lines of the word book
+  // The row's entries in the word table; none while unchecked or unread.
+  int firstEntry = 0;
+  int entryCount = 0;
 };

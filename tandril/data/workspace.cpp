@@ -80,6 +80,7 @@ void Workspace::OpenWordBook() {
   pendingGeneration_ = 0;
   if (settings_) settings_->applyOptions();
   table_.entries.resize(0);
+  table_.books.clear();
   multimediaSeen_ = false;
   hintVisible_ = rows_.isEmpty();
   Q_EMIT tableChanged();
@@ -89,6 +90,7 @@ void Workspace::OpenWordBook() {
 void Workspace::readRows(int from, quint64 generation) {
   for (int i = from; i < rows_.size(); ++i) {
     OpenedWordBook &row = rows_[i];
+    row.firstEntry = row.entryCount = 0;
     if (!row.checked) continue;
     row.info.clear();
     if (isWebAddress(row.source)) {
@@ -139,6 +141,7 @@ void Workspace::readRows(int from, quint64 generation) {
 
 bool Workspace::readBook(int rowIndex, const QString &text, const QString &folder) {
   const int start = table_.count();
+  table_.books.append({start, rows_[rowIndex].source});
   bool overLimit = false;
   const WordBookResult result = parseWordBookText(text, [&](QString first, QString second) {
     if (table_.count() >= kMaxEntries) {
@@ -159,6 +162,8 @@ bool Workspace::readBook(int rowIndex, const QString &text, const QString &folde
   // An unpaired last line is dropped by the reader; the book's entries
   // count, and the books after it are read.
   row.countText = QString::number(table_.count() - start) + QStringLiteral("개");
+  row.firstEntry = start;
+  row.entryCount = table_.count() - start;
   Q_EMIT rowsChanged();
   return true;
 }

@@ -52,6 +52,7 @@ WordTable narrowedTable(const WordTable &table, const QList<qsizetype> &position
   out.entries.reserve(positions.size());
   for (qsizetype p : positions) {
     WordEntry e = table.entries[p];
+    out.noteBook(out.count(), table.bookOf(e.number));
     e.number = QString::number(out.entries.size() + 1);
     out.entries << e;
   }

@@ -30,8 +30,8 @@ struct DueCount {
 };
 DueCount countDue(const QList<WordEntry> &entries, const EntryStates &states, qint64 today);
 
-// A copy of the table holding only the chosen positions, renumbered 1..n;
-// marks start at none.
+// A copy of the table holding only the chosen positions, renumbered 1..n,
+// each entry still naming its book; marks start at none.
 WordTable narrowedTable(const WordTable &table, const QList<qsizetype> &positions);
 
 }  // namespace history

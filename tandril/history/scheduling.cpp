@@ -4,6 +4,16 @@
 
 namespace history {
 
+HistoryOptions HistoryOptions::fromText(const QString &retention, const QString &newPerDay) {
+  HistoryOptions o;
+  bool ok = false;
+  const double r = retention.trimmed().toDouble(&ok);
+  if (ok && r >= kMinRetention && r <= kMaxRetention) o.requestedRetention = r;
+  const int n = newPerDay.trimmed().toInt(&ok);
+  if (ok && n >= 0 && n <= kMaxNewPerDay) o.newPerDay = n;
+  return o;
+}
+
 std::optional<fsrs::Grade> gradeOf(Outcome outcome) {
   switch (outcome) {
     case Outcome::Right:

@@ -23,8 +23,16 @@ namespace history {
 
 // Values the learner may tune in the detail file.
 struct HistoryOptions {
+  static constexpr double kMinRetention = 0.7;
+  static constexpr double kMaxRetention = 0.99;
+  static constexpr int kMaxNewPerDay = 10000;
+
   double requestedRetention = 0.9;
   int newPerDay = 20;  // entries without history that the review adds each day
+
+  // The detail file's texts; one that is missing, not a number or out of
+  // range (retention 0.7..0.99, new entries 0..10000 a day) keeps its default.
+  static HistoryOptions fromText(const QString &retention, const QString &newPerDay);
 };
 
 struct EntryState {

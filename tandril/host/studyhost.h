@@ -12,8 +12,12 @@
 #include <functional>
 #include <memory>
 
+#include "tandril/data/workspace.h"
+
 class Settings;
-class Workspace;
+namespace history {
+class AnswerRecorder;
+}
 
 // Media and pronunciation for one study window, provided by the media module.
 // Without it (a null factory) a window shows an empty media pane and speaks
@@ -43,7 +47,12 @@ enum class StudyKind { Subjective, Objective, Synonym, Question, Cards, NoteView
 
 struct StudyContext {
   Workspace *workspace = nullptr;  // the word table and its entry marks
+  // The table a study works on when it is not the workspace's: the entries
+  // due for review, or a list chosen in the statistics window.
+  WordTable *table = nullptr;
   Settings *settings = nullptr;    // option and detail values, as just applied
+  // Keeps every answer for the learning history; may be null.
+  history::AnswerRecorder *recorder = nullptr;
   // Shows the main window again; panel >= 0 also brings that panel to the front.
   std::function<void(int panel)> showMainWindow;
   // Opens (or brings forward) another window of the program and returns it.
@@ -51,6 +60,12 @@ struct StudyContext {
   // Makes the media and voice of a window; may be empty.
   std::function<std::unique_ptr<StudyMedia>(QWidget *window)> media;
 };
+
+// The table a study window opens: the context's own, else the workspace's.
+inline WordTable *studyTable(const StudyContext &context) {
+  if (context.table) return context.table;
+  return context.workspace ? &context.workspace->table() : nullptr;
+}
 
 // Builds a window of one kind; the main window shows it and keeps track of it.
 // The window deletes itself on close (Qt::WA_DeleteOnClose).

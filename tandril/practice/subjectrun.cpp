@@ -60,7 +60,8 @@ QVariant WordList::data(const QModelIndex &index, int role) const {
   return {};
 }
 
-SubjectRun::SubjectRun(TestServices services, QObject *parent) : TestRun(std::move(services), parent) {}
+SubjectRun::SubjectRun(TestServices services, QObject *parent)
+    : TestRun(history::StudyMode::Subjective, std::move(services), parent) {}
 
 void SubjectRun::switchView(int index) {
   const ListView view = index == 1 ? ListView::OneColumn : ListView::Flowing;

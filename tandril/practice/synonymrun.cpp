@@ -29,7 +29,8 @@ QStringList splitSynonyms(const QString &meaning) {
   return meaning.split(u'/');
 }
 
-SynonymRun::SynonymRun(TestServices services, QObject *parent) : TestRunBase(std::move(services), parent) {}
+SynonymRun::SynonymRun(TestServices services, QObject *parent)
+    : TestRunBase(history::StudyMode::Synonym, std::move(services), parent) {}
 
 void SynonymRun::open(WordTable *table, const TestOptions &options) {
   openTable(table, options, false);
@@ -54,6 +55,7 @@ void SynonymRun::StartTest() {
 
 void SynonymRun::ShowQuestion() {
   const TestRow &r = row(position_);
+  questionShown();
   labq_ = r.word;
   foundCount_ = 0;
   if (position_ != 1) {
@@ -114,6 +116,7 @@ void SynonymRun::enter(const QString &text) {
     if (foundCount_ == synonyms_.size()) {
       ++rightCount_;
       setMark(row(position_), MarkRight);
+      recordAnswer(row(position_), history::Outcome::Right, answerMs());
       nextQuestion();
     }
     break;
@@ -125,6 +128,7 @@ void SynonymRun::giveUp() {
   if (!asking()) return;
   totalMissed_ += static_cast<int>(synonyms_.size()) - foundCount_;
   if (foundCount_ == 0) ++wrongCount_;
+  recordAnswer(row(position_), history::Outcome::GaveUp, answerMs());
   nextQuestion();
 }
 

@@ -1,6 +1,11 @@
 #include "tandril/practice/testrun.h"
 
+#include <QElapsedTimer>
+
+#include <algorithm>
 #include <cmath>
+#include <limits>
+#include <memory>
 
 #include "tandril/data/settings.h"
 
@@ -30,8 +35,33 @@ int ratePercent(int part, int whole) {
 
 // ---------------------------------------------------------------------------
 
-TestRunBase::TestRunBase(TestServices services, QObject *parent) : QObject(parent), services_(std::move(services)) {
+TestRunBase::TestRunBase(history::StudyMode mode, TestServices services, QObject *parent)
+    : QObject(parent), mode_(mode), services_(std::move(services)) {
   if (!services_.random) services_.random = timeSeededRandom();
+  if (!services_.steadyMs) {
+    auto timer = std::make_shared<QElapsedTimer>();
+    timer->start();
+    services_.steadyMs = [timer] { return timer->elapsed(); };
+  }
+}
+
+void TestRunBase::questionShown() { shownAt_ = services_.steadyMs(); }
+
+int TestRunBase::answerMs() const {
+  const qint64 ms = services_.steadyMs() - shownAt_;
+  return static_cast<int>(std::clamp<qint64>(ms, 0, std::numeric_limits<int>::max()));
+}
+
+void TestRunBase::recordAnswer(const TestRow &r, history::Outcome outcome, int durationMs) {
+  if (!services_.recorder) return;
+  history::Answer a;
+  a.word = options_.reverse ? r.meaning : r.word;
+  a.meaning = options_.reverse ? r.word : r.meaning;
+  if (table_) a.book = table_->bookOf(r.number);
+  a.mode = mode_;
+  a.outcome = outcome;
+  a.durationMs = durationMs;
+  services_.recorder->record(a);
 }
 
 QString TestRunBase::labcount() const {
@@ -87,7 +117,8 @@ void TestRunBase::setMark(const TestRow &r, std::uint8_t mark) {
 
 // ---------------------------------------------------------------------------
 
-TestRun::TestRun(TestServices services, QObject *parent) : TestRunBase(std::move(services), parent) {}
+TestRun::TestRun(history::StudyMode mode, TestServices services, QObject *parent)
+    : TestRunBase(mode, std::move(services), parent) {}
 
 void TestRun::open(WordTable *table, const TestOptions &options) {
   openTable(table, options, true);
@@ -117,6 +148,7 @@ void TestRun::ShowQuestion() {
     return;
   }
   const TestRow &r = row(position_);
+  questionShown();
   labquestion_ = u'Q' + QString::number(position_) + u' ' + r.meaning;
   onShowQuestion(position_);
   if (options_.pronunciation && services_.speakWord) services_.speakWord(position_, r.meaning);
@@ -126,6 +158,7 @@ void TestRun::ShowQuestion() {
 
 void TestRun::ConfirmQuestion(const QString &answer) {
   if (!asking()) return;
+  answerMs_ = answerMs();
   ++position_;
   ShowQuestion();
   const int p = position_ - 1;
@@ -148,11 +181,13 @@ void TestRun::score(int p, bool right) {
   }
   results_[static_cast<std::size_t>(p)] = right ? MarkRight : MarkWrong;
   setMark(r, right ? MarkRight : MarkWrong);
+  recordAnswer(r, right ? history::Outcome::Right : history::Outcome::Wrong, answerMs_);
   Q_EMIT verdict(right);
 }
 
 void TestRun::PassQuestion() {
   if (!asking()) return;
+  recordAnswer(row(position_), history::Outcome::Passed, answerMs());
   rows_.move(position_ - 1, testCount_ - 1);
   ++passCount_;
   ShowQuestion();

@@ -25,6 +25,7 @@
 #include "common/texts.h"
 #include "tandril/data/testtable.h"
 #include "tandril/data/wordtable.h"
+#include "tandril/history/answer.h"
 
 struct OptionValues;
 
@@ -52,6 +53,11 @@ struct TestServices {
   std::function<void(const TestRow &row)> getMultimedia;
   // Adds an entry to the clip note.
   std::function<void(const QString &word, const QString &meaning)> clipEntry;
+  // Told every judged answer and every pass; none keeps no history.
+  history::AnswerRecorder *recorder = nullptr;
+  // A steady clock in milliseconds, for the time from a question to its
+  // answer; defaults to one started with the run.
+  std::function<qint64()> steadyMs;
 };
 
 // floor(part / whole * 100) in double precision, in that order.
@@ -60,7 +66,7 @@ int ratePercent(int part, int whole);
 class TestRunBase : public QObject {
   Q_OBJECT
  public:
-  explicit TestRunBase(TestServices services, QObject *parent = nullptr);
+  TestRunBase(history::StudyMode mode, TestServices services, QObject *parent = nullptr);
 
   const TestOptions &options() const { return options_; }
   // Row r of the test table, 1-based; r must be within 1..testCount().
@@ -113,8 +119,17 @@ class TestRunBase : public QObject {
   void setMark(const TestRow &row, std::uint8_t mark);
   const RandomSource &random() const { return services_.random; }
   const TestServices &services() const { return services_; }
+  // The question on screen has just been shown: its answer time starts.
+  void questionShown();
+  // Milliseconds since the question on screen was shown.
+  int answerMs() const;
+  // Tells the recorder the outcome for a row, with the entry's own lines
+  // (exchanged back when the test shows them reversed).
+  void recordAnswer(const TestRow &row, history::Outcome outcome, int durationMs);
 
+  history::StudyMode mode_;
   TestServices services_;
+  qint64 shownAt_ = 0;
   TestOptions options_;
   WordTable *table_ = nullptr;
   QList<TestRow> rows_;
@@ -136,7 +151,7 @@ class TestRun : public TestRunBase {
  public:
   enum class AnswerColor { Default, Blue, Red };
 
-  explicit TestRun(TestServices services, QObject *parent = nullptr);
+  TestRun(history::StudyMode mode, TestServices services, QObject *parent = nullptr);
 
   // Builds the test table from the word table and starts the first run.
   void open(WordTable *table, const TestOptions &options);
@@ -190,13 +205,15 @@ class TestRun : public TestRunBase {
   // objective test also counts the answer whose verdict is waiting).
   virtual int answeredCount() const { return position_ - 1; }
 
-  // Counts, feedback line, row result and entry mark of a verdict on row p.
+  // Counts, feedback line, row result and entry mark of a verdict on row p,
+  // recorded with the answer time taken when the answer came (answerMs_).
   void score(int p, bool right);
   void setLabanswer(const QString &text) { labanswer_ = text; }
 
   std::vector<std::uint8_t> results_;  // index 0 unused
   int passCount_ = 0;
   int retestCount_ = 0;
+  int answerMs_ = 0;
   QString labquestion_;
   QString labanswer_;
   AnswerColor labanswerColor_ = AnswerColor::Default;

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "tandril/history/learninghistory.h"
 #include "tandril/shell/artwork.h"
 #include "tandril/shell/mainframe.h"
 #include "tandril/shell/noticequeue.h"
@@ -115,6 +116,7 @@ void frmmain::ensurePanel(int index) {
     case ShellLogic::WordBookPanel: {
       wordBookPanel_ = new WordBookPanel(logic_, panel);
       connect(wordBookPanel_, &WordBookPanel::noteViewerWanted, this, &frmmain::launchNoteViewer);
+      connect(wordBookPanel_, &WordBookPanel::statisticsWanted, this, &frmmain::statisticsWanted);
       connect(wordBookPanel_, &WordBookPanel::clipNoteWanted, this, [this] {
         // Asked for from here, the clip window takes the keyboard.
         if (QWidget *clip = openStudy(StudyKind::ClipNote)) clip->activateWindow();
@@ -168,6 +170,26 @@ void frmmain::launchStudy(int index) {
   StudyKind kind;
   if (!logic_->startStudy(index) || !studyKindOfButton(index, &kind)) return;
   if (openStudy(kind)) hide();
+}
+
+bool frmmain::studyEntries(const QList<std::pair<QString, QString>> &entries) {
+  // A study in progress (the main window gives way to it) keeps its table.
+  if (!isVisible() || !logic_->startListStudy(entries) || !openStudy(StudyKind::Subjective)) return false;
+  hide();
+  return true;
+}
+
+void frmmain::setHistory(history::LearningHistory *history) {
+  if (logic_->history()) disconnect(logic_->history(), nullptr, this, nullptr);
+  logic_->setHistory(history);
+  if (history) {
+    // Told once a run; studying goes on without the file.
+    connect(history, &history::LearningHistory::trouble, this, [this](const QString &message) {
+      notices_->show(message, QStringLiteral("주의"), ShellLogic::MessageIcon::Warning);
+    });
+  }
+  if (setupPanel_) setupPanel_->renderReview();
+  if (wordBookPanel_) wordBookPanel_->renderHistory();
 }
 
 void frmmain::launchNoteViewer() {

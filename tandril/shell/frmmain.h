@@ -25,6 +25,9 @@ class StudyWindows;
 class WordBookPanel;
 }  // namespace shell
 class QTimer;
+namespace history {
+class LearningHistory;
+}
 
 class frmmain : public QWidget {
   Q_OBJECT
@@ -48,6 +51,13 @@ class frmmain : public QWidget {
   // Tells whether a speech engine works; asked once, when the options panel
   // is first shown, for the pronunciation option's tooltip.
   void setSpeechCheck(std::function<bool()> available);
+
+  // The learning history: answers are recorded, the review box and the
+  // statistics button work, and its trouble is told under "주의".
+  void setHistory(history::LearningHistory *history);
+  // A subjective test on these entries (word, meaning), as the statistics
+  // window asks for; false when it did not open.
+  bool studyEntries(const QList<std::pair<QString, QString>> &entries);
 
   // Start-up from reading the settings on; then the window shows and the
   // online services are due two seconds later.
@@ -87,6 +97,8 @@ class frmmain : public QWidget {
  Q_SIGNALS:
   // wbnavi(index) was clicked: back, forward, stop, refresh.
   void webNavigation(int index);
+  // The word-book panel's "학습 통계" button.
+  void statisticsWanted();
 
  protected:
   void paintEvent(QPaintEvent *event) override;

@@ -18,13 +18,14 @@ QPixmap flistIcon(int icon) {
 FlistModel::FlistModel(ShellLogic *logic, QObject *parent) : QAbstractTableModel(parent), logic_(logic) {
   shown_ = static_cast<int>(logic_->workspace().rows().size());
   connect(&logic_->workspace(), &Workspace::rowsChanged, this, &FlistModel::refresh);
+  connect(logic_, &ShellLogic::reviewChanged, this, &FlistModel::refresh);
 }
 
 void FlistModel::refresh() {
   const int now = static_cast<int>(logic_->workspace().rows().size());
   if (now == shown_) {
     // Icons, counts or check marks changed: repaint, keep the selection.
-    if (now > 0) Q_EMIT dataChanged(index(0, 0), index(now - 1, 1));
+    if (now > 0) Q_EMIT dataChanged(index(0, 0), index(now - 1, kDueColumn));
     return;
   }
   beginResetModel();
@@ -33,7 +34,7 @@ void FlistModel::refresh() {
 }
 
 int FlistModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : shown_; }
-int FlistModel::columnCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : 2; }
+int FlistModel::columnCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : kDueColumn + 1; }
 
 QVariant FlistModel::data(const QModelIndex &index, int role) const {
   const auto &rows = logic_->workspace().rows();
@@ -48,7 +49,12 @@ QVariant FlistModel::data(const QModelIndex &index, int role) const {
       default: return {};
     }
   }
-  if (role == Qt::DisplayRole) return row.countText;
+  if (index.column() == kDueColumn) {
+    if (role == Qt::DisplayRole) return logic_->dueText(index.row());
+    if (role == Qt::ToolTipRole) return logic_->dueTip(index.row());
+  } else if (role == Qt::DisplayRole) {
+    return row.countText;
+  }
   if (role == Qt::TextAlignmentRole) return QVariant(Qt::AlignRight | Qt::AlignVCenter);
   return {};
 }
@@ -67,6 +73,7 @@ Qt::ItemFlags FlistModel::flags(const QModelIndex &index) const {
 
 QVariant FlistModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
+  if (section == kDueColumn) return QStringLiteral("복습");
   return section == 0 ? QStringLiteral("단어장") : QStringLiteral("항목 수");
 }
 

@@ -20,6 +20,9 @@ namespace shell {
 class FlistModel : public QAbstractTableModel {
   Q_OBJECT
  public:
+  // The entries due today, shown only while the review option is on.
+  static constexpr int kDueColumn = 2;
+
   FlistModel(ShellLogic *logic, QObject *parent = nullptr);
   int rowCount(const QModelIndex &parent = {}) const override;
   int columnCount(const QModelIndex &parent = {}) const override;

@@ -28,10 +28,13 @@ bool StudyWindows::hidesMainWindow(StudyKind kind) {
   return false;
 }
 
-StudyContext StudyWindows::context() {
+StudyContext StudyWindows::context(StudyKind kind) {
   StudyContext ctx;
   ctx.workspace = &logic_->workspace();
   ctx.settings = &logic_->settings();
+  ctx.recorder = logic_->recorder();
+  // Only the tests and the flash cards study the narrowed table.
+  if (kind != StudyKind::NoteViewer && hidesMainWindow(kind)) ctx.table = logic_->studyTable();
   QPointer<StudyWindows> self(this);
   ctx.showMainWindow = [self](int panel) {
     if (self) self->showMain_(panel);
@@ -48,14 +51,17 @@ QWidget *StudyWindows::open(StudyKind kind) {
     bringForward(open);
     return open;
   }
+  // The note viewer shows the marks a review test has just given.
+  if (kind == StudyKind::NoteViewer) logic_->returnReviewMarks();
   if (!factories_[k]) return nullptr;
-  QWidget *window = factories_[k](context());
+  QWidget *window = factories_[k](context(kind));
   if (!window) return nullptr;
   window->setAttribute(Qt::WA_DeleteOnClose);
   windows_[k] = window;
   if (hidesMainWindow(kind)) {
     connect(window, &QObject::destroyed, this, [this, k] {
       windows_[k] = nullptr;
+      logic_->returnReviewMarks();
       closed();
     });
   } else if (main_->isVisible()) {

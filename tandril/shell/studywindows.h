@@ -44,7 +44,7 @@ class StudyWindows : public QObject {
   void closeAll();
 
  private:
-  StudyContext context();
+  StudyContext context(StudyKind kind);
   void closed();
   static void bringForward(QWidget *window);
 

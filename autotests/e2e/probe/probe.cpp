@@ -24,6 +24,7 @@
 #include <QProgressBar>
 #include <QTextEdit>
 #include <QTimer>
+#include <QTreeView>
 #include <QWidget>
 
 namespace {
@@ -76,8 +77,11 @@ void addRows(QJsonObject &o, const QAbstractItemView *view) {
     QJsonObject row;
     row[QStringLiteral("text")] = index.data().toString().left(kMaxText);
     QJsonArray cells;
+    // The columns a learner sees: a hidden one is left out.
+    const auto *tree = qobject_cast<const QTreeView *>(view);
     for (int c = 0; c < model->columnCount(view->rootIndex()); ++c)
-      cells.append(model->index(r, c, view->rootIndex()).data().toString().left(kMaxText));
+      if (!tree || !tree->isColumnHidden(c))
+        cells.append(model->index(r, c, view->rootIndex()).data().toString().left(kMaxText));
     row[QStringLiteral("cells")] = cells;
     if (visual.isValid()) {
       const QPoint at = view->viewport()->mapToGlobal(visual.topLeft());

@@ -82,6 +82,7 @@ ObjectiveWindow::ObjectiveWindow(const StudyContext &context, Kind kind, QWidget
   services.speakWord = [media](int position, const QString &meaning) { media->SpeakWord(position, meaning); };
   services.getMultimedia = [media](const TestRow &row) { media->getMultimedia(row.word, row.folder); };
   services.clipEntry = [this](const QString &word, const QString &meaning) { frmclip::clip(context_, word, meaning); };
+  services.recorder = context_.recorder;
   if (question)
     run_ = std::make_unique<QuestionRun>(std::move(services));
   else
@@ -132,7 +133,7 @@ ObjectiveWindow::ObjectiveWindow(const StudyContext &context, Kind kind, QWidget
     split_->setSplitterShown(false);
   }
 
-  WordTable *table = context_.workspace ? &context_.workspace->table() : nullptr;
+  WordTable *table = studyTable(context_);
   run_->open(table, options, objective);
   render();
 }

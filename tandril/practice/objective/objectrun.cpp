@@ -17,7 +17,11 @@ ObjectiveOptions ObjectiveOptions::from(const OptionValues &values) {
 
 const QString ObjectRun::kCompleted = QStringLiteral("객관식 테스트가 완료되었습니다.");
 
-ObjectRun::ObjectRun(TestServices services, QObject *parent) : TestRun(std::move(services), parent) {}
+ObjectRun::ObjectRun(TestServices services, QObject *parent)
+    : ObjectRun(history::StudyMode::Objective, std::move(services), parent) {}
+
+ObjectRun::ObjectRun(history::StudyMode mode, TestServices services, QObject *parent)
+    : TestRun(mode, std::move(services), parent) {}
 
 void ObjectRun::open(WordTable *table, const TestOptions &options, const ObjectiveOptions &objective) {
   choiceCount_ = objective::choiceCount(objective.buttons);
@@ -67,6 +71,7 @@ void ObjectRun::ConfirmQuestion() {
     return;
   }
   const int n = position_;
+  answerMs_ = answerMs();
   savedQuestion_ = labquestion_;
   savedAnswer_ = answerToShow(n);
   const bool right = judge(n, choices_.rows.value(clicked_).mark);
@@ -120,7 +125,8 @@ QString ObjectRun::showBeforeText() const {
 
 const QString QuestionRun::kCompleted = QStringLiteral("지정객관식 테스트가 완료되었습니다.");
 
-QuestionRun::QuestionRun(TestServices services, QObject *parent) : ObjectRun(std::move(services), parent) {}
+QuestionRun::QuestionRun(TestServices services, QObject *parent)
+    : ObjectRun(history::StudyMode::Question, std::move(services), parent) {}
 
 void QuestionRun::open(WordTable *table, const TestOptions &options, const ObjectiveOptions &objective) {
   TestOptions exchanged = options;

@@ -76,6 +76,9 @@ class ObjectRun : public TestRun {
   QString statusTail() const override;
   int answeredCount() const override { return awaiting_ ? position_ : position_ - 1; }
 
+  // The designated test records its answers under its own mode.
+  ObjectRun(history::StudyMode mode, TestServices services, QObject *parent);
+
   // The choices of row r (1-based).
   virtual objective::Choices buildChoices(int r);
   // The answer cmdshowbefore shows for row r.

@@ -69,6 +69,7 @@ test_subject::test_subject(const StudyContext &context, QWidget *parent)
         s.speakWord = [this](int position, const QString &meaning) { media_->SpeakWord(position, meaning); };
         s.getMultimedia = [this](const TestRow &row) { media_->getMultimedia(row.word, row.folder); };
         s.clipEntry = [this](const QString &word, const QString &meaning) { frmclip::clip(context_, word, meaning); };
+        s.recorder = context_.recorder;
         return s;
       }()) {
   setObjectName(QStringLiteral("test_subject"));
@@ -115,7 +116,7 @@ test_subject::test_subject(const StudyContext &context, QWidget *parent)
   // With the word list shown the answer lists stay out of sight, and the other way round.
   picpanel_[0]->setVisible(options.showList);
   picpanel_[1]->setVisible(!options.showList);
-  run_.open(context_.workspace ? &context_.workspace->table() : nullptr, options);
+  run_.open(studyTable(context_), options);
   applyFonts();
 
   resize(800, 620);

@@ -36,6 +36,7 @@ test_syn::test_syn(const StudyContext &context, QWidget *parent)
     : QWidget(parent), context_(context), run_([this] {
         TestServices s;
         s.clipEntry = [this](const QString &word, const QString &meaning) { frmclip::clip(context_, word, meaning); };
+        s.recorder = context_.recorder;
         return s;
       }()) {
   setObjectName(QStringLiteral("test_syn"));
@@ -95,7 +96,7 @@ test_syn::test_syn(const StudyContext &context, QWidget *parent)
 
   const OptionValues none;
   const TestOptions options = TestOptions::from(context_.settings ? context_.settings->values : none);
-  run_.open(context_.workspace ? &context_.workspace->table() : nullptr, options);
+  run_.open(studyTable(context_), options);
   applyFonts();
   resize(760, 660);
   render();

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QLockFile>
 #include <QProcess>
 #include <QSysInfo>
@@ -13,6 +14,8 @@
 #include "common/textfile.h"
 #include "common/vbvalue.h"
 #include "common/wordbook.h"
+#include "tandril/history/dueselection.h"
+#include "tandril/history/learninghistory.h"
 
 namespace {
 
@@ -37,6 +40,8 @@ ShellLogic::ShellLogic(const QString &documents, const QString &programFolder, Q
           [this](const QString &text, const QString &title) { tell(text, title, MessageIcon::Error); });
   connect(&settings_.writeFailures(), &WriteFailures::failed, this,
           [this](const QString &text) { tell(text, kError, MessageIcon::Error); });
+  connect(&workspace_, &Workspace::rowsChanged, this, &ShellLogic::dueCountsStale);
+  connect(&workspace_, &Workspace::tableChanged, this, &ShellLogic::dueCountsStale);
 }
 
 ShellLogic::~ShellLogic() = default;
@@ -362,9 +367,11 @@ bool ShellLogic::startStudy(int index) {
     return false;
   }
   applyOptions();
+  if (!prepareStudyTable()) return false;
+  const int count = studyTableUsed_ ? studyTable_.count() : workspace_.table().count();
   switch (index) {
     case 1:
-      if (workspace_.table().count() < 2) {
+      if (count < 2) {
         Q_EMIT notify(QStringLiteral("객관식 테스트는 항목이 최소 2개 이상이어야 합니다!"), kInfo,
                       MessageIcon::Information);
         return false;
@@ -385,6 +392,122 @@ bool ShellLogic::startNoteViewer() {
   }
   Q_EMIT notify(QStringLiteral("단어장 파일을 열고 시작하세요!"), kError, MessageIcon::Error);
   return false;
+}
+
+// --- the learning history
+
+void ShellLogic::setHistory(history::LearningHistory *history) {
+  if (history_) disconnect(history_, nullptr, this, nullptr);
+  history_ = history;
+  if (history_) {
+    connect(history_, &history::LearningHistory::loaded, this, &ShellLogic::dueCountsStale);
+    connect(history_, &history::LearningHistory::changed, this, &ShellLogic::dueCountsStale);
+    connect(history_, &QObject::destroyed, this, [this] {
+      history_ = nullptr;
+      dueCountsStale();
+    });
+  }
+  dueCountsStale();
+}
+
+history::AnswerRecorder *ShellLogic::recorder() const { return history_; }
+
+void ShellLogic::setReviewOnly(bool on) {
+  if (reviewOnly_ == on) return;
+  reviewOnly_ = on;
+  Q_EMIT reviewChanged();
+}
+
+void ShellLogic::dueCountsStale() {
+  dueStale_ = true;
+  if (reviewOnly_) Q_EMIT reviewChanged();
+}
+
+const QList<std::pair<int, int>> &ShellLogic::dueCounts() const {
+  if (!dueStale_) return dueCounts_;
+  dueCounts_.clear();
+  const QList<WordEntry> &entries = workspace_.table().entries;
+  for (const OpenedWordBook &row : workspace_.rows()) {
+    if (!history_ || row.entryCount <= 0 || row.firstEntry + row.entryCount > entries.size()) {
+      dueCounts_.append({-1, -1});
+      continue;
+    }
+    const history::DueCount c = history_->countDue(entries.mid(row.firstEntry, row.entryCount));
+    dueCounts_.append({c.due, c.fresh});
+  }
+  dueStale_ = false;
+  return dueCounts_;
+}
+
+QString ShellLogic::dueText(int row) const {
+  if (!reviewOnly_ || !history_) return {};
+  const auto &counts = dueCounts();
+  if (row < 0 || row >= counts.size() || counts[row].first < 0) return {};
+  return QString::number(counts[row].first) + QStringLiteral("개");
+}
+
+QString ShellLogic::dueTip(int row) const {
+  if (!history_) return {};
+  const auto &counts = dueCounts();
+  if (row < 0 || row >= counts.size() || counts[row].first < 0) return {};
+  return QStringLiteral("오늘 복습할 단어 %1개, 아직 공부하지 않은 단어 %2개")
+      .arg(counts[row].first)
+      .arg(counts[row].second);
+}
+
+bool ShellLogic::prepareStudyTable() {
+  studyTableUsed_ = false;
+  studyPositions_.clear();
+  if (!reviewOnly_ || !history_) return true;
+  const WordTable &all = workspace_.table();
+  studyPositions_ = history_->selectDue(all.entries);
+  if (studyPositions_.isEmpty()) {
+    Q_EMIT notify(QStringLiteral("오늘 복습할 단어가 없습니다."), kInfo, MessageIcon::Information);
+    return false;
+  }
+  studyTable_ = history::narrowedTable(all, studyPositions_);
+  studyTableUsed_ = true;
+  return true;
+}
+
+bool ShellLogic::startListStudy(const QList<std::pair<QString, QString>> &entries) {
+  if (entries.isEmpty()) return false;
+  applyOptions();
+  // Folder and book come from the open word books where the entry is among them.
+  QHash<std::pair<QString, QString>, const WordEntry *> open;
+  for (const WordEntry &e : workspace_.table().entries) open.insert({e.first, e.second}, &e);
+  WordTable table;
+  table.entries.reserve(std::min<qsizetype>(entries.size(), kMaxEntries));
+  for (const auto &[word, meaning] : entries) {
+    if (table.count() >= kMaxEntries) break;
+    WordEntry e{QString::number(table.count() + 1), word, meaning, {}};
+    QString book;
+    if (const WordEntry *known = open.value({word, meaning})) {
+      e.folder = known->folder;
+      book = workspace_.table().bookOf(known->number);
+    }
+    table.noteBook(table.count(), book);
+    table.entries.append(std::move(e));
+  }
+  studyTable_ = std::move(table);
+  studyTableUsed_ = true;
+  studyPositions_.clear();
+  return true;
+}
+
+void ShellLogic::returnReviewMarks() {
+  if (!studyTableUsed_ || studyPositions_.isEmpty()) return;
+  WordTable &all = workspace_.table();
+  for (qsizetype i = 0; i < studyPositions_.size() && i < studyTable_.entries.size(); ++i) {
+    const qsizetype at = studyPositions_[i];
+    const WordEntry &studied = studyTable_.entries[i];
+    // A table opened anew since holds other entries: those keep their marks.
+    if (at >= all.entries.size() || all.entries[at].first != studied.first ||
+        all.entries[at].second != studied.second)
+      continue;
+    all.marks[static_cast<std::size_t>(at) + 1] = studyTable_.marks[static_cast<std::size_t>(i) + 1];
+  }
+  studyPositions_.clear();
 }
 
 QString ShellLogic::companionPath(int index) const {

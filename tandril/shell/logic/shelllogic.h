@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "tandril/data/settings.h"
 #include "tandril/data/workspace.h"
@@ -19,6 +20,10 @@
 #include "tandril/shell/logic/recentlist.h"
 
 class QLockFile;
+namespace history {
+class AnswerRecorder;
+class LearningHistory;
+}  // namespace history
 
 class ShellLogic : public QObject {
   Q_OBJECT
@@ -141,6 +146,30 @@ class ShellLogic : public QObject {
   // 5 flash cards). True when the window is to open.
   bool startStudy(int index);
   bool startNoteViewer();
+
+  // --- the learning history
+
+  // The history of this run; none keeps no history and offers no review.
+  void setHistory(history::LearningHistory *history);
+  history::LearningHistory *history() const { return history_; }
+  history::AnswerRecorder *recorder() const;
+  // "복습할 단어만": the studies take only the entries due today. An option
+  // of this run, never stored.
+  bool reviewOnly() const { return reviewOnly_; }
+  void setReviewOnly(bool on);
+  // Beside opened book row: "<n>개" with the entries due today while the
+  // review is on, else empty; tip tells the due and the new entries.
+  QString dueText(int row) const;
+  QString dueTip(int row) const;
+  // The table the study about to open works on instead of the workspace's:
+  // the due entries, or a list from the statistics. Null for the whole table.
+  WordTable *studyTable() { return studyTableUsed_ ? &studyTable_ : nullptr; }
+  // The checks and the apply for a subjective test on the given entries
+  // (word, meaning); true when its window is to open.
+  bool startListStudy(const QList<std::pair<QString, QString>> &entries);
+  // The marks of a review test go back to the entries of the word table
+  // they came from, once, when the test is over or gives way to the note viewer.
+  void returnReviewMarks();
   // The program of companion button index, beside the running program.
   QString companionPath(int index) const;
   bool startCompanion(int index);
@@ -155,12 +184,19 @@ class ShellLogic : public QObject {
   void browserChanged();   // the folder browser or its view
   void recentChanged();
   void navigateNetwork(const QString &address);
+  // The review option or the due counts beside the books changed.
+  void reviewChanged();
 
  private:
   void tell(const QString &text, const QString &title, MessageIcon icon);
   void addRecent(const QString &source);
   void setPanel(int panel);
   int effectiveButtons() const;
+  // Narrows the study table to today's entries when the review is on;
+  // false, told, when there are none.
+  bool prepareStudyTable();
+  const QList<std::pair<int, int>> &dueCounts() const;  // (due, fresh) per row
+  void dueCountsStale();
   template <typename T>
   void setPanelField(T OptionsPanel::*field, const T &value);
 
@@ -187,4 +223,14 @@ class ShellLogic : public QObject {
   int menuImage_ = 1;
   bool folderView_ = true;
   QString networkPage_;
+
+  history::LearningHistory *history_ = nullptr;
+  bool reviewOnly_ = false;
+  // Kept for the whole run, so that a window still holding it never
+  // points at a table that is gone; refilled for each study.
+  WordTable studyTable_;
+  bool studyTableUsed_ = false;
+  QList<qsizetype> studyPositions_;  // workspace positions of the study table's entries
+  mutable QList<std::pair<int, int>> dueCounts_;
+  mutable bool dueStale_ = true;
 };

@@ -51,6 +51,8 @@ SetupPanel::SetupPanel(ShellLogic *logic, NoticeQueue *notices, QWidget *parent)
   lvflist_->header()->setSectionResizeMode(0, QHeaderView::Stretch);
   lvflist_->header()->setSectionResizeMode(1, QHeaderView::Fixed);
   lvflist_->header()->resizeSection(1, 70);
+  lvflist_->header()->setSectionResizeMode(FlistModel::kDueColumn, QHeaderView::Fixed);
+  lvflist_->header()->resizeSection(FlistModel::kDueColumn, 64);
   lvflist_->setMinimumHeight(150);
   connect(lvflist_, &FileDropList::filesDropped, logic_, &ShellLogic::dropFiles);
   connect(lvflist_, &FileDropList::rightPressed, this, [this](int row) {
@@ -108,6 +110,10 @@ SetupPanel::SetupPanel(ShellLogic *logic, NoticeQueue *notices, QWidget *parent)
   grid->addLayout(timer, 1, 0);
   grid->addWidget(chkall_[3], 1, 1);
   grid->addWidget(chkall_[5], 2, 0);
+  // Beside "공백 무시", in a cell of its own, so no other box moves.
+  chkreview_ = checkBox(QStringLiteral("복습할 단어만"), QStringLiteral("chkreview"), common);
+  chkreview_->setToolTip(QStringLiteral("학습 기록에 따라 오늘 복습할 단어와 하루 몫의 새 단어만 공부합니다."));
+  grid->addWidget(chkreview_, 2, 1);
   grid->addWidget(chkall_[4], 3, 0, 1, 2);
 
   auto *fonts = new QHBoxLayout;
@@ -213,6 +219,7 @@ SetupPanel::SetupPanel(ShellLogic *logic, NoticeQueue *notices, QWidget *parent)
   connectOptions();
   renderOptions();
   renderWorkspace();
+  renderReview();
 }
 
 bool SetupPanel::studyKindOfButton(int index, StudyKind *kind) {
@@ -237,6 +244,17 @@ void SetupPanel::connectOptions() {
   connect(txtsize_, &QLineEdit::textChanged, logic_, &ShellLogic::setFontSizeText);
   connect(cbofont_, &QComboBox::currentTextChanged, logic_, &ShellLogic::setFontName);
   connect(cboobjective0_, &QComboBox::currentIndexChanged, logic_, &ShellLogic::chooseChoiceItem);
+  connect(chkreview_, &QCheckBox::toggled, logic_, &ShellLogic::setReviewOnly);
+  connect(logic_, &ShellLogic::reviewChanged, this, &SetupPanel::renderReview);
+}
+
+void SetupPanel::renderReview() {
+  {
+    const QSignalBlocker block(chkreview_);
+    chkreview_->setChecked(logic_->reviewOnly());
+  }
+  chkreview_->setEnabled(logic_->history() != nullptr);
+  lvflist_->setColumnHidden(FlistModel::kDueColumn, !logic_->reviewOnly());
 }
 
 void SetupPanel::renderOptions() {

@@ -41,6 +41,8 @@ class SetupPanel : public QWidget {
   void renderOptions();
   // The drop hint, shown while no book is open.
   void renderWorkspace();
+  // The review box, and the due counts beside the books while it is on.
+  void renderReview();
 
  Q_SIGNALS:
   // A study button was used (its index, as studyKindOfButton reads it).
@@ -72,6 +74,7 @@ class SetupPanel : public QWidget {
   std::array<QCheckBox *, 2> chksubject_{};
   QCheckBox *chkobjective0_ = nullptr;
   QComboBox *cboobjective0_ = nullptr;
+  QCheckBox *chkreview_ = nullptr;
 };
 
 }  // namespace shell

@@ -35,6 +35,13 @@ WordBookPanel::WordBookPanel(ShellLogic *logic, QWidget *parent) : QWidget(paren
   bottom->addWidget(lbcount_, 1);
   userbt *viewer = imageButton(QStringLiteral("단어장 열기"), artwork::Picture::NoteViewer, QStringLiteral("userbt3"), this);
   userbt *clip = imageButton(QStringLiteral("클립 보드"), artwork::Picture::ClipNote, QStringLiteral("userbt6"), this);
+  // The learning history's window; captioned only, as it has no picture of its own yet.
+  cmdstats_ = new userbt(QStringLiteral("학습 통계"), this);
+  cmdstats_->setObjectName(QStringLiteral("cmdstats"));
+  cmdstats_->setMinimumHeight(34);
+  cmdstats_->setFixedWidth(110);
+  connect(cmdstats_, &userbt::clicked, this, &WordBookPanel::statisticsWanted);
+  bottom->addWidget(cmdstats_);
   viewer->setFixedWidth(140);
   clip->setFixedWidth(140);
   connect(viewer, &userbt::clicked, this, &WordBookPanel::noteViewerWanted);
@@ -46,7 +53,10 @@ WordBookPanel::WordBookPanel(ShellLogic *logic, QWidget *parent) : QWidget(paren
   const DetailValues &detail = logic_->settings().detail;
   applyListLook(lv, detail.WordListFontname, detail.WordListFontsize, detail.WordListForecolor);
   renderWorkspace();
+  renderHistory();
 }
+
+void WordBookPanel::renderHistory() { cmdstats_->setEnabled(logic_->history() != nullptr); }
 
 void WordBookPanel::renderWorkspace() {
   const QString count = logic_->workspace().lbcount();

@@ -7,6 +7,7 @@
 #include "tandril/shell/logic/shelllogic.h"
 
 class QLabel;
+class userbt;
 
 namespace shell {
 
@@ -16,14 +17,18 @@ class WordBookPanel : public QWidget {
   explicit WordBookPanel(ShellLogic *logic, QWidget *parent = nullptr);
 
   void renderWorkspace();
+  // The statistics button works while there is a history.
+  void renderHistory();
 
  Q_SIGNALS:
   void noteViewerWanted();
   void clipNoteWanted();
+  void statisticsWanted();
 
  private:
   ShellLogic *logic_;
   QLabel *lbcount_ = nullptr;
+  userbt *cmdstats_ = nullptr;
 };
 
 }  // namespace shell

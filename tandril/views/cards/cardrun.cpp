@@ -14,6 +14,8 @@ void CardRun::open(WordTable &table, const OptionValues &options, const RandomSo
   for (const TestRow &row : cards_) table.setMark(row.number, MarkNone);
   if (options.Randomize && random) randomizeWord(cards_, cards_.size(), random);
   pronunciation_ = options.pronunciation;
+  reverse_ = options.Reverse;
+  table_ = &table;
   c_ = cards_.isEmpty() ? 0 : 1;
   txtnowslide_ = QString::number(c_);
   ShowCard();
@@ -36,6 +38,15 @@ void CardRun::ShowCard() {
   if (pronunciation_ && speak) speak(speechText(row.meaning));
   txtnowslide_ = QString::number(c_);
   if (getMultimedia) getMultimedia(row.word, row.folder);
+  if (recorder) {
+    history::Answer shown;
+    shown.word = reverse_ ? row.meaning : row.word;
+    shown.meaning = reverse_ ? row.word : row.meaning;
+    if (table_) shown.book = table_->bookOf(row.number);
+    shown.mode = history::StudyMode::Cards;
+    shown.outcome = history::Outcome::Shown;
+    recorder->record(shown);
+  }
 }
 
 void CardRun::back() {

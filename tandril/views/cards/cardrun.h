@@ -12,6 +12,7 @@
 
 #include "tandril/data/testtable.h"
 #include "tandril/data/wordtable.h"
+#include "tandril/history/answer.h"
 
 struct OptionValues;
 
@@ -25,6 +26,8 @@ class CardRun {
   // Called by ShowCard for the card shown.
   std::function<void(const QString &text)> speak;
   std::function<void(const QString &word, const QString &folder)> getMultimedia;
+  // Told every card shown; none keeps no history.
+  history::AnswerRecorder *recorder = nullptr;
 
   // Copies the table (word and meaning exchanged with Reverse), resets the
   // entry marks of the entries copied, shuffles with Randomize, then shows card 1.
@@ -72,6 +75,8 @@ class CardRun {
   int c_ = 0;
   int shown_ = 0;
   bool pronunciation_ = false;
+  bool reverse_ = false;
+  const WordTable *table_ = nullptr;  // the books of the cards, for the history
   bool repeat_ = false;
   bool running_ = false;
   int intervalMs_ = 0;

@@ -141,6 +141,7 @@ frmcard::frmcard(const StudyContext &context, RandomSource random, QWidget *pare
 
   run_.speak = [this](const QString &text) { media_->speakText(text); };
   run_.getMultimedia = [this](const QString &word, const QString &folder) { media_->getMultimedia(word, folder); };
+  run_.recorder = context_.recorder;
 
   txtslide_->setText(run_.txtslide());
   lne_->setVisible(multimedia_);
@@ -149,7 +150,7 @@ frmcard::frmcard(const StudyContext &context, RandomSource random, QWidget *pare
   // With media the card starts on the upper part; without, it takes the whole area.
   lneTop_ = multimedia_ ? stripTop() * 2 / 5 : lowestSplitterTop();
 
-  if (context_.workspace) run_.open(context_.workspace->table(), options, random);
+  if (WordTable *table = studyTable(context_)) run_.open(*table, options, random);
   labnum_->setText(run_.labnum());
   showCardState();
   showSlideState();
