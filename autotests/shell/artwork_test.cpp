@@ -33,7 +33,7 @@ TEST(Artwork, EveryListIconAndPictureLoadsAtItsSize) {
     int size;
   } pictures[] = {
       {Picture::Subjective, 24}, {Picture::Objective, 24},   {Picture::Synonym, 24}, {Picture::Question, 24},
-      {Picture::Cards, 24},      {Picture::NoteViewer, 24},  {Picture::ClipNote, 24}, {Picture::About, 24},
+      {Picture::Cards, 24},      {Picture::NoteViewer, 24},  {Picture::ClipNote, 24}, {Picture::Statistics, 24}, {Picture::About, 24},
       {Picture::ClearRecent, 24}, {Picture::Manager, 24},    {Picture::Merge, 24},   {Picture::Converter, 24},
       {Picture::Reset, 24},      {Picture::Details, 24},     {Picture::Folder, 24},  {Picture::Recent, 24},
       {Picture::Back, 16},       {Picture::Forward, 16},     {Picture::Stop, 16},    {Picture::Refresh, 16},

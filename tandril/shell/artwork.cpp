@@ -16,7 +16,7 @@ namespace {
 const char *const kListIconFiles[] = {"list-file", "list-address", "list-file-with-notes", "list-folder",
                                       "list-folder-up"};
 const char *const kPictureFiles[] = {
-    "subjective", "objective", "synonym", "question", "cards",   "note-viewer", "clip-note",
+    "subjective", "objective", "synonym", "question", "cards",   "note-viewer", "clip-note", "statistics",
     "about",      "clear-recent", "manager", "merge", "converter", "reset",      "details",
     "folder",     "recent",  "back",    "forward", "stop", "refresh",
 };

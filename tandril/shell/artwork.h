@@ -32,7 +32,7 @@ const QPixmap &listIcon(ListIcon icon);
 
 enum class Picture {
   Subjective, Objective, Synonym, Question, Cards,
-  NoteViewer, ClipNote, About, ClearRecent,
+  NoteViewer, ClipNote, Statistics, About, ClearRecent,
   Manager, Merge, Converter,
   Reset, Details, Folder, Recent,
   Back, Forward, Stop, Refresh,

@@ -35,11 +35,9 @@ WordBookPanel::WordBookPanel(ShellLogic *logic, QWidget *parent) : QWidget(paren
   bottom->addWidget(lbcount_, 1);
   userbt *viewer = imageButton(QStringLiteral("단어장 열기"), artwork::Picture::NoteViewer, QStringLiteral("userbt3"), this);
   userbt *clip = imageButton(QStringLiteral("클립 보드"), artwork::Picture::ClipNote, QStringLiteral("userbt6"), this);
-  // The learning history's window; captioned only, as it has no picture of its own yet.
-  cmdstats_ = new userbt(QStringLiteral("학습 통계"), this);
-  cmdstats_->setObjectName(QStringLiteral("cmdstats"));
-  cmdstats_->setMinimumHeight(34);
-  cmdstats_->setFixedWidth(110);
+  // The learning history's window.
+  cmdstats_ = imageButton(QStringLiteral("학습 통계"), artwork::Picture::Statistics, QStringLiteral("cmdstats"), this);
+  cmdstats_->setFixedWidth(140);
   connect(cmdstats_, &userbt::clicked, this, &WordBookPanel::statisticsWanted);
   bottom->addWidget(cmdstats_);
   viewer->setFixedWidth(140);
