@@ -674,6 +674,10 @@ def run_tandril_history(run):
     if not os.path.isfile(FAKETIME):
         raise Skipped("faketime is not installed: the run a day later needs it (apt-get install faketime)")
     later = {"LD_PRELOAD": FAKETIME, "FAKETIME": "+1d"}
+    # A program built with AddressSanitizer wants its runtime first among the libraries; the clock
+    # library preloaded before it changes nothing it checks.
+    asan = os.environ.get("ASAN_OPTIONS")
+    later["ASAN_OPTIONS"] = (asan + ":" if asan else "") + "verify_asan_link_order=0"
     tandril = start_tandril(run, book, env=later)
     tandril.click(TANDRIL, "chkreview")  # "복습할 단어만"
     tandril.widget(TANDRIL, "lvflist",

@@ -159,9 +159,12 @@ void frmstats::fillRecent() {
   for (QAbstractAxis *axis : chart->axes()) chart->removeAxis(axis), delete axis;
   const qint64 today = view_->data().today;
 
-  auto *answers = new QLineSeries;
+  // The area does not own the line it fills under; the line is its child, so
+  // both go when the chart's series are removed.
+  auto *area = new QAreaSeries;
+  auto *answers = new QLineSeries(area);
   for (const QPointF &p : view_->answersPerDay()) answers->append(dayMs(today, p.x()), p.y());
-  auto *area = new QAreaSeries(answers);
+  area->setUpperSeries(answers);
   area->setName(QStringLiteral("푼 문제 수"));
   area->setColor(QColor(0x4a, 0x90, 0xd9, 0xa0));
   area->setBorderColor(QColor(0x2f, 0x6f, 0xb5));
