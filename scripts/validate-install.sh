@@ -11,7 +11,7 @@ for program in tandril zerel kimo dovan; do
   test -x "$stage/usr/bin/$program" || { echo "missing $program in the install"; exit 1; }
 done
 # The plugins tandril loads on first use, where it looks for them.
-for plugin in tandril_media tandril_webengine; do
+for plugin in tandril_media tandril_charts tandril_webengine; do
   test -f "$stage/usr/lib/tandril/lib$plugin.so" || { echo "missing the plugin lib$plugin.so in the install"; exit 1; }
 done
 for f in "$stage"/usr/share/applications/*.desktop; do desktop-file-validate "$f"; done

@@ -1,8 +1,6 @@
 // The statistics window over a small history.
 #include <gtest/gtest.h>
 
-#include <QChart>
-#include <QChartView>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -16,6 +14,7 @@
 #include "autotests/support/messageboxes.h"
 #include "autotests/support/testsupport.h"
 #include "tandril/history/learninghistory.h"
+#include "tandril/history/charts/chartentry.h"
 #include "tandril/history/ui/frmstats.h"
 
 using namespace history;
@@ -58,8 +57,13 @@ TEST(Frmstats, ShowsChartsListsAndSummary) {
   EXPECT_EQ(window->windowTitle(), QStringLiteral("학습 통계"));
   EXPECT_EQ(window->findChild<QLabel *>("labsummary")->text(),
             QStringLiteral("지금까지 5문제를 풀었고 정답률은 40%입니다. 기록이 있는 단어는 3개입니다."));
-  EXPECT_EQ(window->findChild<QChartView *>("chtrecent")->chart()->series().size(), 2);
-  EXPECT_EQ(window->findChild<QChartView *>("chtforecast")->chart()->series().size(), 1);
+  // Real charts, from the plugin.
+  auto *recent = qobject_cast<history::ChartControls *>(window->findChild<QWidget *>("chtrecent"));
+  auto *forecast = qobject_cast<history::ChartControls *>(window->findChild<QWidget *>("chtforecast"));
+  ASSERT_NE(recent, nullptr);
+  ASSERT_NE(forecast, nullptr);
+  EXPECT_EQ(recent->seriesCount(), 2);
+  EXPECT_EQ(forecast->seriesCount(), 1);
 
   auto *hard = window->findChild<QTreeWidget *>("lvhard");
   ASSERT_EQ(hard->topLevelItemCount(), 2);

@@ -31,7 +31,7 @@ struct HistoryRun {
     setup.clock = [this] { return now; };
     history = std::make_unique<LearningHistory>(setup);
     troubles = std::make_unique<QSignalSpy>(history.get(), &LearningHistory::trouble);
-    EXPECT_TRUE(waitUntil([this] { return history->isLoaded(); }));
+    EXPECT_TRUE(history->waitUntilLoaded());
   }
   QString trouble(int i = 0) const { return troubles->size() > i ? troubles->at(i).at(0).toString() : QString(); }
 
@@ -57,6 +57,28 @@ Answer undated(const QString &word, Outcome outcome, const QString &book = QStri
 }
 
 }  // namespace
+
+TEST(LearningHistoryStart, ARunThatStudiesNothingOpensNoFileAndTheFirstAnswerOpensIt) {
+  QTemporaryDir dir;
+  const QString file = dir.filePath("history.sqlite");
+  {
+    LearningHistory::Setup setup;
+    setup.path = file;
+    LearningHistory idle(setup);
+    idle.flush();
+  }
+  EXPECT_FALSE(QFile::exists(file));
+
+  LearningHistory::Setup setup;
+  setup.path = file;
+  LearningHistory used(setup);
+  EXPECT_FALSE(used.isLoaded());
+  used.record(undated("apple", Outcome::Right));
+  used.flush();
+  EXPECT_TRUE(used.isLoaded());
+  EXPECT_TRUE(QFile::exists(file));
+  EXPECT_GT(used.stateOf("apple", "뜻 apple").reps, 0);
+}
 
 TEST(LearningHistory, ReviewDaysLaterOffersWhatFsrsSaysIsDue) {
   QTemporaryDir dir;

@@ -41,7 +41,7 @@ class Review : public ::testing::Test {
     setup.clock = [this] { return now; };
     setup.options.newPerDay = 0;  // the review holds only what is due
     history = std::make_unique<history::LearningHistory>(setup);
-    EXPECT_TRUE(waitUntil([this] { return history->isLoaded(); }));
+    EXPECT_TRUE(history->waitUntilLoaded());
     logic = std::make_unique<ShellLogic>(docs, dir.path());
     QObject::connect(logic.get(), &ShellLogic::notify,
                      [this](const QString &text, const QString &, ShellLogic::MessageIcon) { messages << text; });

@@ -150,15 +150,29 @@ LearningHistory::LearningHistory(Setup setup, QObject *parent)
   connect(worker_, &HistoryWorker::loaded, this, &LearningHistory::loaded);
   connect(worker_, &HistoryWorker::changed, this, &LearningHistory::changed);
   connect(worker_, &HistoryWorker::trouble, this, &LearningHistory::onWorkerTrouble);
+}
+
+LearningHistory::~LearningHistory() {
+  if (started_) {
+    QMetaObject::invokeMethod(worker_, &HistoryWorker::stop, Qt::BlockingQueuedConnection);
+    thread_->quit();
+    thread_->wait();
+  }
+  delete worker_;
+}
+
+void LearningHistory::startReading() {
+  if (started_) return;
+  started_ = true;
   thread_->start();
   QMetaObject::invokeMethod(worker_, &HistoryWorker::start, Qt::QueuedConnection);
 }
 
-LearningHistory::~LearningHistory() {
-  QMetaObject::invokeMethod(worker_, &HistoryWorker::stop, Qt::BlockingQueuedConnection);
-  thread_->quit();
-  thread_->wait();
-  delete worker_;
+bool LearningHistory::waitUntilLoaded() {
+  startReading();
+  // The reading was queued first, so this returns once it is done.
+  if (!shared_->loaded) QMetaObject::invokeMethod(worker_, [] {}, Qt::BlockingQueuedConnection);
+  return shared_->loaded;
 }
 
 QString LearningHistory::defaultPath() {
@@ -166,6 +180,7 @@ QString LearningHistory::defaultPath() {
 }
 
 void LearningHistory::record(const Answer &answer) {
+  startReading();
   Answer stamped = answer;
   if (!stamped.at.isValid()) stamped.at = setup_.clock();
   bool wake = false;
@@ -208,6 +223,7 @@ void LearningHistory::fetchStatistics(QObject *context, std::function<void(const
   std::function<void(const StatisticsData &)> deliver = [asker, done = std::move(done)](const StatisticsData &data) {
     if (asker) done(data);
   };
+  startReading();
   HistoryWorker *worker = worker_;
   QMetaObject::invokeMethod(worker, [worker, deliver] { worker->statistics(deliver); }, Qt::QueuedConnection);
 }
@@ -218,12 +234,14 @@ void LearningHistory::exportCsv(const QString &file, QObject *context,
   std::function<void(bool, const QString &)> deliver = [asker, done = std::move(done)](bool ok, const QString &error) {
     if (asker) done(ok, error);
   };
+  startReading();
   HistoryWorker *worker = worker_;
   QMetaObject::invokeMethod(worker, [worker, file, deliver] { worker->exportCsv(file, deliver); },
                             Qt::QueuedConnection);
 }
 
 void LearningHistory::flush() {
+  if (!started_) return;  // nothing recorded, nothing to write
   QMetaObject::invokeMethod(worker_, &HistoryWorker::drain, Qt::BlockingQueuedConnection);
 }
 

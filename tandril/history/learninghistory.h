@@ -49,6 +49,13 @@ class LearningHistory : public QObject, public AnswerRecorder {
   // history.sqlite in the user's data folder (~/.local/share/tandril).
   static QString defaultPath();
 
+  // The file is opened and its schedules read on the history thread at the
+  // first call that needs them (an answer, the statistics, an export, or
+  // this), so a run that studies nothing opens no database.
+  void startReading();
+  // Starts the reading when needed and waits for it (at most the store's
+  // lock wait); whether the schedules are read.
+  bool waitUntilLoaded();
   // Stamps the answer with the clock when it has no time and queues it.
   void record(const Answer &answer) override;
 
@@ -91,6 +98,7 @@ class LearningHistory : public QObject, public AnswerRecorder {
   std::shared_ptr<SharedSchedules> shared_;
   QThread *thread_ = nullptr;
   HistoryWorker *worker_ = nullptr;
+  bool started_ = false;
   bool told_ = false;
 };
 

@@ -1,29 +1,22 @@
 #include "tandril/history/ui/frmstats.h"
 
-#include <QAreaSeries>
-#include <QBarSeries>
-#include <QBarSet>
-#include <QCategoryAxis>
-#include <QChart>
-#include <QChartView>
 #include <QDate>
-#include <QDateTimeAxis>
 #include <QDir>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLineSeries>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTreeWidget>
-#include <QValueAxis>
 #include <QVBoxLayout>
 
 #include <algorithm>
 
+#include "common/pluginlibrary.h"
 #include "common/widgets/messagebox.h"
+#include "tandril/history/charts/chartentry.h"
 #include "tandril/history/learninghistory.h"
 
 const QString frmstats::kTitle = QStringLiteral("학습 통계");
@@ -37,23 +30,23 @@ qreal dayMs(qint64 today, qreal offset) {
   return static_cast<qreal>(QDateTime(date, QTime(12, 0)).toMSecsSinceEpoch());
 }
 
-// A y axis of counts from 0, with a little room above the highest value.
-QValueAxis *countAxis(int highest) {
-  auto *axis = new QValueAxis;
-  axis->setRange(0, std::max(5, highest + highest / 10 + 1));
-  axis->setLabelFormat(QStringLiteral("%d"));
-  axis->applyNiceNumbers();
-  return axis;
-}
-
-QChartView *makeChartView(const QString &name, const QString &title) {
-  auto *chart = new QChart;
-  chart->setTitle(title);
-  chart->legend()->setAlignment(Qt::AlignBottom);
-  chart->setAnimationOptions(QChart::NoAnimation);
-  auto *view = new QChartView(chart);
+// A chart from the chart plugin, or in its place a line saying there is none.
+QWidget *makeChartView(const QString &name, const QString &title, history::ChartControls **controls) {
+  static PluginLibrary plugin(PluginLibrary::fileNameOf(QLatin1String(history::kChartPluginName)),
+                              PluginLibrary::searchPath());
+  QWidget *view = nullptr;
+  if (const auto factory = reinterpret_cast<history::ChartViewFactory>(plugin.resolve(history::kChartEntry)))
+    view = factory(nullptr, title);
+  *controls = view ? qobject_cast<history::ChartControls *>(view) : nullptr;
+  if (!*controls) {
+    delete view;
+    qWarning("tandril: no chart plugin, the statistics are shown without charts (%s)",
+             qPrintable(plugin.errorString()));
+    auto *none = new QLabel(title + QStringLiteral("\n(그래프를 그리는 모듈을 찾지 못했습니다)"));
+    none->setAlignment(Qt::AlignCenter);
+    view = none;
+  }
   view->setObjectName(name);
-  view->setRenderHint(QPainter::Antialiasing);
   view->setMinimumHeight(240);
   return view;
 }
@@ -90,8 +83,8 @@ frmstats::frmstats(history::LearningHistory *history, QWidget *parent) : QWidget
   labsummary_->setObjectName(QStringLiteral("labsummary"));
   labsummary_->setWordWrap(true);
 
-  chtrecent_ = makeChartView(QStringLiteral("chtrecent"), QStringLiteral("최근 90일 동안 푼 문제와 정답률"));
-  chtforecast_ = makeChartView(QStringLiteral("chtforecast"), QStringLiteral("앞으로 30일 동안 복습할 단어"));
+  chtrecent_ = makeChartView(QStringLiteral("chtrecent"), QStringLiteral("최근 90일 동안 푼 문제와 정답률"), &recent_);
+  chtforecast_ = makeChartView(QStringLiteral("chtforecast"), QStringLiteral("앞으로 30일 동안 복습할 단어"), &forecast_);
 
   lvhard_ = makeList(QStringLiteral("lvhard"), {QStringLiteral("단어"), QStringLiteral("뜻"), QStringLiteral("틀린 횟수"),
                                                 QStringLiteral("기억할 확률")});
@@ -154,71 +147,27 @@ void frmstats::showStatistics(const history::StatisticsData &data) {
 }
 
 void frmstats::fillRecent() {
-  QChart *chart = chtrecent_->chart();
-  chart->removeAllSeries();
-  for (QAbstractAxis *axis : chart->axes()) chart->removeAxis(axis), delete axis;
+  if (!recent_) return;
   const qint64 today = view_->data().today;
-
-  // The area does not own the line it fills under; the line is its child, so
-  // both go when the chart's series are removed.
-  auto *area = new QAreaSeries;
-  auto *answers = new QLineSeries(area);
-  for (const QPointF &p : view_->answersPerDay()) answers->append(dayMs(today, p.x()), p.y());
-  area->setUpperSeries(answers);
-  area->setName(QStringLiteral("푼 문제 수"));
-  area->setColor(QColor(0x4a, 0x90, 0xd9, 0xa0));
-  area->setBorderColor(QColor(0x2f, 0x6f, 0xb5));
-  auto *accuracy = new QLineSeries;
-  accuracy->setName(QStringLiteral("정답률(%)"));
-  accuracy->setColor(QColor(0xe0, 0x7b, 0x39));
-  accuracy->setPointsVisible(true);
-  for (const QPointF &p : view_->accuracyPerDay()) accuracy->append(dayMs(today, p.x()), p.y());
-  chart->addSeries(area);
-  chart->addSeries(accuracy);
-
-  auto *x = new QDateTimeAxis;
-  x->setFormat(QStringLiteral("M/d"));
-  x->setTickCount(10);
-  x->setRange(QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(dayMs(today, -(history::kRecentDays - 1)))),
-              QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(dayMs(today, 0))));
-  chart->addAxis(x, Qt::AlignBottom);
-  QValueAxis *count = countAxis(view_->maxAnswersPerDay());
-  chart->addAxis(count, Qt::AlignLeft);
-  auto *percent = new QValueAxis;
-  percent->setRange(0, 100);
-  percent->setLabelFormat(QStringLiteral("%d%%"));
-  chart->addAxis(percent, Qt::AlignRight);
-  area->attachAxis(x);
-  area->attachAxis(count);
-  accuracy->attachAxis(x);
-  accuracy->attachAxis(percent);
+  history::RecentFigures figures;
+  for (const QPointF &p : view_->answersPerDay()) figures.answers.append({dayMs(today, p.x()), p.y()});
+  for (const QPointF &p : view_->accuracyPerDay()) figures.accuracy.append({dayMs(today, p.x()), p.y()});
+  figures.fromMs = static_cast<qint64>(dayMs(today, -(history::kRecentDays - 1)));
+  figures.toMs = static_cast<qint64>(dayMs(today, 0));
+  figures.highestCount = view_->maxAnswersPerDay();
+  recent_->showRecent(figures);
 }
 
 void frmstats::fillForecast() {
-  QChart *chart = chtforecast_->chart();
-  chart->removeAllSeries();
-  for (QAbstractAxis *axis : chart->axes()) chart->removeAxis(axis), delete axis;
-
-  auto *set = new QBarSet(QStringLiteral("복습할 단어 수"));
-  set->setColor(QColor(0x5c, 0xb8, 0x5c));
-  for (const QPointF &p : view_->forecastPerDay()) *set << p.y();
-  auto *bars = new QBarSeries;
-  bars->append(set);
-  bars->setBarWidth(0.8);
-  chart->addSeries(bars);
+  if (!forecast_) return;
+  history::ForecastFigures figures;
+  for (const QPointF &p : view_->forecastPerDay()) figures.perDay.append(p.y());
+  while (figures.perDay.size() < history::kForecastDays) figures.perDay.append(0);
   // Thirty dates do not fit under the bars; a date a week is enough.
-  auto *x = new QCategoryAxis;
-  x->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-  x->setRange(-0.5, history::kForecastDays - 0.5);
-  x->append(QStringLiteral("오늘"), 0);
-  for (int offset = 7; offset < history::kForecastDays; offset += 7) x->append(view_->dayLabel(offset), offset);
-  x->setGridLineVisible(false);
-  chart->addAxis(x, Qt::AlignBottom);
-  QValueAxis *y = countAxis(view_->maxForecast());
-  chart->addAxis(y, Qt::AlignLeft);
-  bars->attachAxis(x);
-  bars->attachAxis(y);
-  chart->legend()->setVisible(false);
+  figures.labels.append({QStringLiteral("오늘"), 0});
+  for (int offset = 7; offset < history::kForecastDays; offset += 7) figures.labels.append({view_->dayLabel(offset), offset});
+  figures.highestCount = view_->maxForecast();
+  forecast_->showForecast(figures);
 }
 
 void frmstats::fillLists() {

@@ -14,12 +14,12 @@
 
 #include "tandril/history/statistics.h"
 
-class QChartView;
 class QLabel;
 class QPushButton;
 class QTreeWidget;
 
 namespace history {
+class ChartControls;
 class LearningHistory;
 }
 
@@ -57,8 +57,11 @@ class frmstats : public QWidget {
   history::LearningHistory *history_;
   std::optional<history::StatisticsView> view_;
   QLabel *labsummary_ = nullptr;
-  QChartView *chtrecent_ = nullptr;
-  QChartView *chtforecast_ = nullptr;
+  // Charts from the chart plugin (controls null when there is none).
+  QWidget *chtrecent_ = nullptr;
+  QWidget *chtforecast_ = nullptr;
+  history::ChartControls *recent_ = nullptr;
+  history::ChartControls *forecast_ = nullptr;
   QTreeWidget *lvhard_ = nullptr;
   QTreeWidget *lvbooks_ = nullptr;
   QPushButton *cmdhardtest_ = nullptr;

@@ -415,6 +415,8 @@ history::AnswerRecorder *ShellLogic::recorder() const { return history_; }
 void ShellLogic::setReviewOnly(bool on) {
   if (reviewOnly_ == on) return;
   reviewOnly_ = on;
+  // The due counts need the schedules; they come in with loaded().
+  if (on && history_) history_->startReading();
   Q_EMIT reviewChanged();
 }
 
@@ -460,6 +462,7 @@ bool ShellLogic::prepareStudyTable() {
   studyPositions_.clear();
   if (!reviewOnly_ || !history_) return true;
   const WordTable &all = workspace_.table();
+  history_->waitUntilLoaded();  // read while the box was ticked; waits only for a quick start
   studyPositions_ = history_->selectDue(all.entries);
   if (studyPositions_.isEmpty()) {
     Q_EMIT notify(QStringLiteral("오늘 복습할 단어가 없습니다."), kInfo, MessageIcon::Information);
