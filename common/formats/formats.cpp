@@ -123,6 +123,10 @@ QString otherFormatsFilter() {
 
 QString otherFormatsFilterEntry() { return otherFormatsFilter() + u'|' + otherFormatPatterns().join(u';'); }
 
+QString exportFilter() {
+  return QStringLiteral("CSV 파일(*.csv)|*.csv|KVTML 파일(*.kvtml)|*.kvtml|Anki 가져오기용 텍스트(*.tsv)|*.tsv");
+}
+
 QStringList wordBookPatterns() { return folders::kWordBookPatterns + otherFormatPatterns(); }
 
 ReadResult readWordBookBytes(const QByteArray &bytes, Format format, const WordBookSink &sink) {

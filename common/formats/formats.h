@@ -47,6 +47,11 @@ QString otherFormatsFilter();
 // text above, "|", then the patterns joined by ";".
 QString otherFormatsFilterEntry();
 
+// The save dialog's filter for exports, "|"-separated as the suite's dialogs
+// take it: CSV, KVTML and the tab-separated text Anki imports, in that order;
+// the chosen entry's extension chooses the format.
+QString exportFilter();
+
 // Every name the word-book browsers list: our own format's
 // (folders::kWordBookPatterns), then the other formats'.
 QStringList wordBookPatterns();

@@ -18,9 +18,6 @@ namespace {
 const QString kCrLf = QStringLiteral("\r\n");
 const QString kSaveFilter =
     QStringLiteral("오르반 탄드릴 단어장(*.ots)|*.ots|텍스트 파일(*.txt)|*.txt|모든 파일 형식(*.*)|*.*");
-// The other programs' forms; the chosen filter's extension gives the format.
-const QString kExportFilter = QStringLiteral(
-    "CSV 파일(*.csv)|*.csv|KVTML 파일(*.kvtml)|*.kvtml|Anki 가져오기용 텍스트(*.tsv)|*.tsv");
 
 QString canonical(const QString &path) { return QFileInfo(path).canonicalFilePath(); }
 
@@ -256,7 +253,7 @@ void WizardLogic::exportBook() {
                          : !lastSaveFolder_.isEmpty() ? lastSaveFolder_
                          : browsedFolder_            ? browsedFolder_()
                                                      : QString();
-  emit wantExportPath(folder, QStringLiteral("단어장 내보내기"), kExportFilter);
+  emit wantExportPath(folder, QStringLiteral("단어장 내보내기"), formats::exportFilter());
 }
 
 void WizardLogic::exportPathChosen(const QString &path) {
