@@ -2,44 +2,23 @@
 // without a display: a window would need one.
 #include <gtest/gtest.h>
 
-#include <QProcess>
-
 #include "autotests/support/testsupport.h"
 
 namespace {
 
-struct Ran {
-  int exitCode = -1;
-  QString out, err;
-};
-
-Ran runWithoutDisplay(const QString &program, const QStringList &arguments) {
-  testsupport::FakeHome home;
-  QProcess process;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-  env.remove(QStringLiteral("DISPLAY"));
-  env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-  process.setProcessEnvironment(env);
-  process.start(testsupport::programPath(program), arguments);
-  if (!process.waitForFinished(30000)) {
-    process.kill();
-    process.waitForFinished();
-  }
-  return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-          QString::fromLocal8Bit(process.readAllStandardOutput()), QString::fromLocal8Bit(process.readAllStandardError())};
-}
+using testsupport::CommandRun;
+using testsupport::runWithoutDisplay;
 
 TEST(suiteCommandLine, EveryProgramAnswersHelpAndVersion) {
   for (const QString program : {"tandril", "zerel", "dovan", "kimo"}) {
     for (const QString option : {"--version", "-v"}) {
-      const Ran ran = runWithoutDisplay(program, {option});
+      const CommandRun ran = runWithoutDisplay(program, {option});
       EXPECT_EQ(ran.exitCode, 0) << program.toStdString() << ' ' << ran.err.toStdString();
       EXPECT_EQ(ran.out, program + QStringLiteral(" 5.1\n")) << program.toStdString();
       EXPECT_TRUE(ran.err.isEmpty()) << ran.err.toStdString();
     }
     for (const QString option : {"--help", "-h"}) {
-      const Ran ran = runWithoutDisplay(program, {option});
+      const CommandRun ran = runWithoutDisplay(program, {option});
       EXPECT_EQ(ran.exitCode, 0) << program.toStdString() << ' ' << ran.err.toStdString();
       EXPECT_TRUE(ran.out.contains(QStringLiteral("판 번호를 보여 줍니다."))) << ran.out.toStdString();
       EXPECT_TRUE(ran.out.contains(QStringLiteral("오르반 탄드릴"))) << ran.out.toStdString();
@@ -58,7 +37,7 @@ TEST(suiteCommandLine, AnythingBesideTheOptionsIsAUsageError) {
       {"dovan", {"-v", "book.ots"}, "book.ots"},
   };
   for (const auto &c : cases) {
-    const Ran ran = runWithoutDisplay(c.program, c.arguments);
+    const CommandRun ran = runWithoutDisplay(c.program, c.arguments);
     EXPECT_EQ(ran.exitCode, 2) << c.program;
     EXPECT_TRUE(ran.out.isEmpty()) << ran.out.toStdString();
     EXPECT_TRUE(ran.err.contains(QString::fromUtf8(c.error))) << ran.err.toStdString();
