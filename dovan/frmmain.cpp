@@ -13,6 +13,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "common/formats/formats.h"
 #include "common/widgets/messagebox.h"
 
 namespace dovan {
@@ -20,6 +21,9 @@ namespace {
 
 const QString kBookFilter = QStringLiteral(
     "오르반 탄드릴 단어장 파일(*.ots)|*.ots|텍스트 파일(*.txt)|*.txt|모든 형식(*.*)|*.*");
+// Opening takes other programs' books as well.
+const QString kOpenFilter = QStringLiteral("오르반 탄드릴 단어장 파일(*.ots)|*.ots|텍스트 파일(*.txt)|*.txt|") +
+                            formats::otherFormatsFilterEntry() + QStringLiteral("|모든 형식(*.*)|*.*");
 const QString kOpenTitle = QStringLiteral("단어장 열기");
 const QString kSaveTitle = QStringLiteral("단어장 저장");
 
@@ -199,7 +203,7 @@ void frmmain::combine() {
 }
 
 void frmmain::browseDivision() {
-  chooseOpen_(this, kOpenTitle, kBookFilter, startFolder(), [this](const QString &path) {
+  chooseOpen_(this, kOpenTitle, kOpenFilter, startFolder(), [this](const QString &path) {
     remember(path);
     QString error;
     const bool read = logic_.readForDivision(path, &error);

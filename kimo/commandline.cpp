@@ -55,19 +55,15 @@ CommandOutcome runCommandLine(const QStringList &arguments, const QString &versi
   // The window takes no arguments and has always ignored what it was given
   // (Qt's own "-platform" and the like included); only our options ask for
   // the command line.
-  static const QStringList ours = {QStringLiteral("-h"), QStringLiteral("--help"), QStringLiteral("-v"),
-                                   QStringLiteral("--version"), QStringLiteral("--convert")};
   if (std::none_of(arguments.cbegin() + std::min<qsizetype>(1, arguments.size()), arguments.cend(),
-                   [](const QString &a) { return ours.contains(a); }))
+                   [](const QString &a) { return commandline::isHelpOrVersion(a) || a == QLatin1String("--convert"); }))
     return {};
   QCommandLineParser parser;
   parser.setApplicationDescription(
       QStringLiteral("오르반 탄드릴 Smart Converter: 자유로운 목록을 단어장으로 바꿉니다.\n"
                      "--convert로는 창 없이 단어장의 형식을 바꿉니다(CSV, TSV, KVTML, Anki 꾸러미, 탄드릴 단어장)."));
-  const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")},
-                                QStringLiteral("이 도움말을 보여 줍니다."));
-  const QCommandLineOption versionOption(QStringList{QStringLiteral("v"), QStringLiteral("version")},
-                                         QStringLiteral("판 번호를 보여 줍니다."));
+  const QCommandLineOption help = commandline::helpOption();
+  const QCommandLineOption versionOption = commandline::versionOption();
   const QCommandLineOption convert(QStringLiteral("convert"),
                                    QStringLiteral("IN을 OUT으로 변환합니다. OUT의 확장자가 형식을 정합니다(.ots와 .txt는 "
                                                   "탄드릴 단어장, .csv, .tsv, .kvtml)."));
@@ -84,7 +80,7 @@ CommandOutcome runCommandLine(const QStringList &arguments, const QString &versi
     return outcome;
   }
   if (parser.isSet(versionOption)) {
-    outcome.output = QStringLiteral("kimo ") + version;
+    outcome.output = commandline::versionText(QStringLiteral("kimo"), version);
     return outcome;
   }
   if (!parser.isSet(convert))

@@ -6,14 +6,12 @@
 #include <QString>
 #include <QStringList>
 
+#include "common/commandline.h"
+
 namespace kimo {
 
-struct CommandOutcome {
-  bool handled = false;  // false: no command-line action; the window opens
-  int exitCode = 0;      // 0 done, 1 the conversion failed, 2 the arguments are wrong
-  QString output;        // for standard output
-  QString error;         // for standard error
-};
+// Exit code 1: the conversion failed.
+using CommandOutcome = commandline::Outcome;
 
 // Converts IN into OUT; says what it did, or why it could not.
 CommandOutcome convertBook(const QString &in, const QString &out);

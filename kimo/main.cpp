@@ -2,22 +2,10 @@
 // line it also converts word books between formats, without a window.
 #include <QApplication>
 
-#include <cstdio>
-
 #include "common/widgets/messagebox.h"
 
 #include "kimo/commandline.h"
 #include "kimo/frmmain.h"
-
-namespace {
-
-void print(FILE *stream, const QString &text) {
-  if (text.isEmpty()) return;
-  const QByteArray bytes = (text.endsWith(u'\n') ? text : text + u'\n').toLocal8Bit();
-  std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
-}
-
-}  // namespace
 
 int main(int argc, char **argv) {
   QStringList arguments;
@@ -28,8 +16,7 @@ int main(int argc, char **argv) {
     QCoreApplication::setApplicationName(QStringLiteral("kimo"));
     const kimo::CommandOutcome outcome = kimo::runCommandLine(arguments, QStringLiteral(SUITE_VERSION));
     if (outcome.handled) {
-      print(stdout, outcome.output);
-      print(stderr, outcome.error);
+      commandline::print(outcome);
       return outcome.exitCode;
     }
   }

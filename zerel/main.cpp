@@ -1,11 +1,17 @@
 // zerel: the word-book manager and its creation wizard.
 #include <QApplication>
 
+#include "common/commandline.h"
 #include "common/widgets/messagebox.h"
 
 #include "zerel/windows/frmmain.h"
 
 int main(int argc, char **argv) {
+  const int answered = commandline::answerBeforeWindows(
+      argc, argv,
+      {QStringLiteral("zerel"), QStringLiteral(SUITE_VERSION),
+       QStringLiteral("오르반 탄드릴 단어장 관리자: 단어장 폴더를 둘러보고, 마법사로 단어장을 만들고 고칩니다.")});
+  if (answered >= 0) return answered;
   QApplication app(argc, argv);
   ui::installQtTranslations(app);
   // The settings live in the configuration folder named after the program.

@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 
 #include "autotests/support/testsupport.h"
+#include "common/formats/formats.h"
 #include "common/textfile.h"
 #include "tandril/views/clip/clipnote.h"
 
@@ -80,6 +81,28 @@ TEST_F(ClipNoteFile, SavingThreeRowsWritesSixLines) {
     ASSERT_TRUE(back.LoadTXT());
     EXPECT_EQ(back.rows(), note.rows()) << path.toStdString();
   }
+}
+
+TEST_F(ClipNoteFile, ExportsWriteOtherProgramsFormatsByTheirNames) {
+  ClipNote note(file);
+  note.append("say \"hi\"", QStringLiteral("인사, 안부"));
+  note.append("#1", QStringLiteral("하나"));
+  // A save under such a name is an export too: our lines there could not be read back.
+  for (const char *name : {"out.csv", "out.kvtml", "out.tsv", "saved.csv"}) {
+    const QString target = dir.filePath(QString::fromUtf8(name));
+    QString error;
+    ASSERT_TRUE(QByteArray(name).startsWith("saved") ? note.SaveTXT(target, &error) : note.exportTo(target, &error))
+        << name << error.toStdString();
+    formats::Book back;
+    ASSERT_TRUE(formats::readBook(target, &back, &error)) << name << error.toStdString();
+    EXPECT_EQ(back.entries, (QList<WordBookEntry>{{"say \"hi\"", QStringLiteral("인사, 안부")}, {"#1", QStringLiteral("하나")}}))
+        << name;
+  }
+  EXPECT_TRUE(readBytes(dir.filePath(QStringLiteral("out.csv"))).startsWith("\xEF\xBB\xBF"));
+  QString error;
+  EXPECT_FALSE(note.exportTo(dir.filePath(QStringLiteral("deck.apkg")), &error));
+  EXPECT_FALSE(error.isEmpty());
+  EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("deck.apkg"))));
 }
 
 TEST_F(ClipNoteFile, DeletingRewritesTheFileFromTheList) {

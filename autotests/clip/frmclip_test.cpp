@@ -14,6 +14,7 @@
 
 #include "autotests/support/testsupport.h"
 #include "autotests/support/studyfixture.h"
+#include "common/formats/formats.h"
 #include "common/textfile.h"
 #include "common/widgets/userbt.h"
 #include "tandril/views/clip/frmclip.h"
@@ -125,6 +126,32 @@ TEST_F(ClipWindow, SaveAsWordBookWritesTheListAndProposesTheLastName) {
   dialog->reject();  // cancelled: nothing happens
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_FALSE(box());
+}
+
+TEST_F(ClipWindow, ExportWritesTheChosenFormatBesideTheSaves) {
+  const QString books = f.dir.filePath(QStringLiteral("books"));
+  ASSERT_TRUE(QDir().mkpath(books));
+  f.settings.values.NoteRoot = books;
+  writeBytes(note(), cp949(QStringLiteral("apple\r\n사과\r\n")));
+  open();
+  auto *exportButton = w->findChild<userbt *>(QStringLiteral("cmdexport"));
+  ASSERT_TRUE(exportButton);
+  EXPECT_GT(exportButton->x(), button(1)->x() + button(1)->width() - 1);  // after the suite's own buttons
+  exportButton->click();
+  auto *dialog = w->findChild<QFileDialog *>(QStringLiteral("suiteFileDialog"));
+  ASSERT_TRUE(dialog);
+  EXPECT_EQ(QDir(dialog->directory()).canonicalPath(), QDir(books).canonicalPath());
+  EXPECT_EQ(dialog->nameFilters(), (QStringList{QStringLiteral("CSV 파일(*.csv) (*.csv)"), QStringLiteral("KVTML 파일(*.kvtml) (*.kvtml)"),
+                                                QStringLiteral("Anki 가져오기용 텍스트(*.tsv) (*.tsv)")}));
+  const QString target = books + QStringLiteral("/clipped.csv");
+  dialog->selectFile(target);
+  static_cast<QDialog *>(dialog)->accept();
+  QMessageBox *b = box();
+  ASSERT_TRUE(b);
+  EXPECT_EQ(b->text(), QStringLiteral("저장되었습니다."));
+  b->accept();
+  EXPECT_EQ(readBytes(target), QByteArray("\xEF\xBB\xBF") + QStringLiteral("단어,뜻\r\napple,사과\r\n").toUtf8());
+  EXPECT_EQ(readBytes(note()), cp949(QStringLiteral("apple\r\n사과\r\n")));
 }
 
 TEST_F(ClipWindow, AFileThatCannotBeReadIsToldOnceAndKeptAtClosing) {

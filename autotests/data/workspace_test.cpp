@@ -6,6 +6,7 @@
 
 #include <sys/stat.h>
 
+#include "autotests/formats/ankifixture.h"
 #include "autotests/support/testsupport.h"
 #include "common/inifile.h"
 #include "tandril/data/workspace.h"
@@ -221,6 +222,62 @@ TEST_F(WorkspaceTest, InfoTextAndMultimediaMarker) {
   EXPECT_EQ(ini::readKey(paths.settingsFile, "Test Common Setting", "UseMultimedia"), QStringLiteral("1"));
 }
 
+// Other programs' books, written from their formats' descriptions, open
+// beside ours: counted, their details as info text, notes beside them seen.
+TEST_F(WorkspaceTest, OtherProgramsBooksOpenWithCountsAndInfo) {
+  const QByteArray kvtml = R"(<?xml version="1.0" encoding="UTF-8"?>
+<kvtml version="2.0">
+ <information><title>과일</title><author>김</author></information>
+ <identifiers><identifier id="0"/><identifier id="1"/></identifiers>
+ <entries>
+  <entry id="0"><translation id="0"><text>apple</text></translation><translation id="1"><text>사과</text></translation></entry>
+  <entry id="1"><translation id="0"><text>pear</text></translation><translation id="1"><text>배</text></translation></entry>
+ </entries>
+</kvtml>
+)";
+  const struct {
+    const char *name;
+    QByteArray bytes;
+    int entries;
+    const char *info;
+    const char *firstMeaning;
+  } cases[] = {
+      {"a.csv", "\xEF\xBB\xBF" "apple,사과\r\n\"say \"\"hi\"\"\",\"인사, 안부\"\r\n#1,하나\r\n", 3, "", "사과"},
+      {"b.kvtml", kvtml, 2, "작성자 : 김\r\n설명 : 과일\r\n", "사과"},
+      {"c.apkg", ankifixture::zip({{"collection.anki2", ankifixture::collection({{"dog", "개"}, {"cat", "고양이"}})}}), 2, "",
+       "개"},
+  };
+  for (const auto &c : cases) {
+    const QString path = write(QString::fromUtf8(c.name), c.bytes);
+    write(QString::fromUtf8(c.name) + ".md", "notes");
+    ws.addRow(QString::fromUtf8(c.name), path);
+  }
+  ws.addRow("own", write("own.ots", book(2)));
+  ws.OpenWordBook();
+  ASSERT_TRUE(messages.isEmpty()) << messages.join(u' ').toStdString();
+  ASSERT_EQ(ws.rows().size(), 4);
+  EXPECT_EQ(countTexts(), QStringList({"3개", "2개", "2개", "2개"}));
+  for (int i = 0; i < 3; ++i) {
+    const OpenedWordBook &row = ws.rows()[i];
+    EXPECT_EQ(row.info, QString::fromUtf8(cases[i].info)) << cases[i].name;
+    EXPECT_EQ(row.icon, OpenedWordBook::FileWithNotesIcon) << cases[i].name;
+    EXPECT_EQ(ws.table().entries[row.firstEntry].second, QString::fromUtf8(cases[i].firstMeaning)) << cases[i].name;
+    EXPECT_EQ(ws.table().entries[row.firstEntry].folder, dir.path() + u'/') << cases[i].name;
+  }
+  EXPECT_EQ(ws.table().entries[1].first, QStringLiteral("say \"hi\""));
+  EXPECT_EQ(ws.table().entries[1].second, QStringLiteral("인사, 안부"));
+  // A word our format would take for a header stays a word, led by a space.
+  EXPECT_EQ(ws.table().entries[2].first, QStringLiteral(" #1"));
+  EXPECT_EQ(ws.table().count(), 9);
+}
+
+TEST_F(WorkspaceTest, AnotherProgramsBookThatIsNotWhatItClaimsSaysWhy) {
+  ws.addRow("bad", write("bad.apkg", "apple,사과\n"));
+  ws.OpenWordBook();
+  EXPECT_EQ(messages, QStringList{QStringLiteral("오류:열기에 실패하였습니다.\nAnki 꾸러미 파일이라는 이름이지만 내용은 텍스트입니다.")});
+  EXPECT_EQ(ws.table().count(), 0);
+}
+
 TEST_F(WorkspaceTest, RemoveCheckedRowsKeepsUncheckedOnes) {
   ws.addRow("a", write("a.ots", book(1)));
   ws.addRow("b", write("b.ots", book(1)));
@@ -303,6 +360,20 @@ TEST_F(AddressTest, FailureRemovesTheFailingRowAndTellsWhy) {
   EXPECT_EQ(messages, QStringList{QStringLiteral("오류:올바른 단어장 주소가 아닙니다.\n찾을 수 없는 주소입니다")});
   ASSERT_EQ(ws.rows().size(), 1);
   EXPECT_EQ(ws.rows()[0].source, QStringLiteral("http://host.test/new.txt"));
+}
+
+TEST_F(AddressTest, DownloadedBooksOfOtherFormatsAreReadByTheirAddress) {
+  ws.addSourceRow("https://host.test/list.csv?x=1");
+  ws.addSourceRow("https://host.test/deck.apkg");
+  ws.OpenWordBook();
+  answer(0, "apple,사과\nsay,말하다");
+  ASSERT_EQ(pending.size(), 2);
+  EXPECT_EQ(readBytes(paths.tempDownload), QByteArray("apple,사과\nsay,말하다"));  // kept as it came
+  pending[1]("not a zip", {});
+  EXPECT_EQ(countTexts(), QStringList{QStringLiteral("2개")});
+  ASSERT_EQ(messages.size(), 1);
+  EXPECT_TRUE(messages[0].startsWith(QStringLiteral("오류:올바른 단어장 주소가 아닙니다.\n"))) << messages[0].toStdString();
+  EXPECT_EQ(ws.table().entries[1].second, QStringLiteral("말하다"));
 }
 
 TEST_F(AddressTest, EmptyBodyRemovesTheLastRow) {

@@ -188,7 +188,9 @@ TEST_F(dovanWindow, DividePath) {
   const QString source = book("big.ots", "#author\r\n김\r\na\r\n1\r\nb\r\n2\r\nc\r\n3\r\n");
   answers = {source};
   click("cmdDbrowse");
-  EXPECT_EQ(asked.last(), "단어장 열기 | " + kBookFilter);
+  EXPECT_EQ(asked.last(), "단어장 열기 | 오르반 탄드릴 단어장 파일(*.ots)|*.ots|텍스트 파일(*.txt)|*.txt|"
+                          "다른 프로그램의 단어장(*.csv *.tsv *.kvtml *.apkg *.colpkg)|*.csv;*.tsv;*.kvtml;*.apkg;*.colpkg|"
+                          "모든 형식(*.*)|*.*");
   EXPECT_EQ(txtdPath->text(), source);
   ASSERT_EQ(lv->model()->rowCount(), 4);
   EXPECT_EQ(lv->model()->headerData(1, Qt::Horizontal).toString(), "뜻");

@@ -620,6 +620,29 @@ def run_tandril_keyboard(run):
     run.shot("keyboard-main-again")
 
 
+def run_tandril_formats(run):
+    """Another program's book from the command line: a CSV in UTF-8 with a byte-order mark, counted in the
+    word-book list, its quoted meanings asked whole by the subjective test."""
+    entries = [("apple", "사과"), ("pear", "배, 서양배"), ("say \"hi\"", "인사")]
+    book = run.path("과일.csv")
+    with open(book, "wb") as f:
+        f.write(b"\xef\xbb\xbf" + "apple,사과\r\npear,\"배, 서양배\"\r\n\"say \"\"hi\"\"\",인사\r\n".encode("utf-8"))
+    word_of = {meaning: word for word, meaning in entries}
+
+    tandril = start_tandril(run, book)
+    tandril.widget(TANDRIL, "lvflist", where=lambda w: [r["cells"] for r in w.get("rows", ())] == [[book, "3개"]])
+    run.shot("csv-opened")
+    tandril.focus(tandril.window(TANDRIL))
+    tab_to(tandril, TANDRIL, "userbt1(0)")  # "주관식테스트"
+    xdotool("key", "space")
+    tandril.gone(TANDRIL)
+    shown = tandril.widget(SUBJECT, "labquestion", where=lambda w: w.get("text", "").startswith("Q1 "))
+    if shown["text"][len("Q1 "):] not in word_of:
+        raise Failure(f"the first question asks {shown['text']!r}")
+    tandril.wait_text(SUBJECT, "labcount", "1/3")
+    run.shot("csv-question")
+
+
 FAKETIME = "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1"  # Debian's faketime
 
 
@@ -840,7 +863,7 @@ def run_dovan(run):
 
 
 RUNS = {"tandril": run_tandril, "tandril_keyboard": run_tandril_keyboard, "tandril_history": run_tandril_history,
-        "zerel": run_zerel, "kimo": run_kimo, "dovan": run_dovan}
+        "tandril_formats": run_tandril_formats, "zerel": run_zerel, "kimo": run_kimo, "dovan": run_dovan}
 RUN_LIMIT = 60  # seconds; a run takes a few
 
 

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include "autotests/formats/ankifixture.h"
@@ -12,27 +11,9 @@
 
 namespace {
 
-struct Ran {
-  int exitCode = -1;
-  QString out, err;
-};
+using Ran = testsupport::CommandRun;
 
-Ran kimo(const QStringList &arguments) {
-  testsupport::FakeHome home;
-  QProcess process;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.remove(QStringLiteral("QT_QPA_PLATFORM"));  // no display is needed
-  env.remove(QStringLiteral("DISPLAY"));
-  env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-  process.setProcessEnvironment(env);
-  process.start(testsupport::programPath(QStringLiteral("kimo")), arguments);
-  if (!process.waitForFinished(30000)) {
-    process.kill();
-    process.waitForFinished();
-  }
-  return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-          QString::fromLocal8Bit(process.readAllStandardOutput()), QString::fromLocal8Bit(process.readAllStandardError())};
-}
+Ran kimo(const QStringList &arguments) { return testsupport::runWithoutDisplay(QStringLiteral("kimo"), arguments); }
 
 TEST(kimoCommandLine, AnswersHelpAndVersionWithoutAWindow) {
   const Ran help = kimo({QStringLiteral("--help")});

@@ -1,6 +1,6 @@
 // Shows the study views over a sample word book, for a look by eye:
 //
-//   xvfb-run -a -s "-screen 0 1280x1024x24" note_look [note|cards|cards-media|dictionary|print-menu|print-list|print-test|all] [seconds]
+//   xvfb-run -a -s "-screen 0 1280x1024x24" note_look [note|cards|cards-media|dictionary|print-menu|print-list|print-test|clip|all] [seconds]
 //   import -window root /tmp/shot.png
 //
 // Not a test: it runs until closed or until the seconds have passed.
@@ -47,6 +47,7 @@ int main(int argc, char **argv) {
       what.startsWith(QLatin1String("print")))
     windows << makeNoteViewer(f.context());
   if (what.startsWith(QLatin1String("cards")) || what == QLatin1String("all")) windows << makeFlashCards(f.context());
+  if (what == QLatin1String("clip")) windows << makeClipNote(f.context());
   int x = 10;
   for (QWidget *w : windows) {
     w->move(x, 10);

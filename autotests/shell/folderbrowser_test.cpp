@@ -37,14 +37,16 @@ TEST(shellFolderBrowser, UpEntryOnlyBelowTheRoot) {
 
 TEST(shellFolderBrowser, ListsOnlyTheWordBookPatterns) {
   QTemporaryDir dir;
-  for (const char *name : {"b.txt", "a.qlpx", "c.ql5", "d.qll", "e.ots", "f.md", "g.txt.md", "H.TXT", "noext"})
+  for (const char *name : {"b.txt", "a.qlpx", "c.ql5", "d.qll", "e.ots", "f.md", "g.txt.md", "H.TXT", "noext", "i.csv",
+                           "j.kvtml", "k.APKG", "l.colpkg", "m.tsv", "i.csv.md", "n.xlsx"})
     touch(dir.filePath(QString::fromUtf8(name)));
   QDir(dir.path()).mkdir("folder.txt");
   // A FIFO named like a word book is never listed: opening it could only fail.
   ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath("pipe.txt")).constData(), 0600), 0);
   FolderBrowser browser;
   browser.setRoot(dir.path());
-  EXPECT_EQ(browser.files(), QStringList({"a.qlpx", "b.txt", "c.ql5", "d.qll", "e.ots", "H.TXT"}));
+  EXPECT_EQ(browser.files(), QStringList({"a.qlpx", "b.txt", "c.ql5", "d.qll", "e.ots", "H.TXT", "i.csv", "j.kvtml", "k.APKG",
+                                              "l.colpkg", "m.tsv"}));
   EXPECT_EQ(browser.dirs(), QStringList({"folder.txt"}));
   EXPECT_EQ(browser.filePath("b.txt"), dir.path() + "/b.txt");
 }

@@ -113,6 +113,18 @@ TEST_F(TandrilProgram, OpensTheWordBookOnItsCommandLineAndSavesTheOptions) {
   EXPECT_FALSE(QFileInfo::exists(noteRoot(docs()) + "/단어장 폴더 안내.txt"));
 }
 
+// Only a tail that is exactly one option is answered: "-v" beside another
+// word is the start of a path, opened as always.
+TEST_F(TandrilProgram, AnOptionBesideOtherArgumentsIsPartOfThePath) {
+  QDir().mkpath(noteRoot(docs()));
+  QProcess *p = run({"-v", "x"});
+  ASSERT_TRUE(waitFor([&] { return QFileInfo::exists(settings() + "/qlpsetting.ini"); }))
+      << p->readAllStandardError().toStdString();
+  EXPECT_FALSE(p->waitForFinished(1000));
+  EXPECT_EQ(p->state(), QProcess::Running);
+  EXPECT_FALSE(p->readAllStandardOutput().contains("tandril 5.1"));
+}
+
 // Resident memory of a running process in MiB, from /proc.
 double residentMiB(qint64 pid) {
   const QByteArray status = readBytes(QStringLiteral("/proc/%1/status").arg(pid));

@@ -149,4 +149,21 @@ FakeHome::~FakeHome() {
   restore("XDG_DOCUMENTS_DIR", oldDocs_);
 }
 
+CommandRun runWithoutDisplay(const QString &name, const QStringList &arguments, int timeoutMs) {
+  FakeHome home;
+  QProcess process;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+  env.remove(QStringLiteral("DISPLAY"));
+  env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+  process.setProcessEnvironment(env);
+  process.start(programPath(name), arguments);
+  if (!process.waitForFinished(timeoutMs)) {
+    process.kill();
+    process.waitForFinished();
+  }
+  return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+          QString::fromLocal8Bit(process.readAllStandardOutput()), QString::fromLocal8Bit(process.readAllStandardError())};
+}
+
 }  // namespace testsupport

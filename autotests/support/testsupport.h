@@ -24,6 +24,15 @@ QString programPath(const QString &name);
 // until it is stopped (a program that ends at once reports its error output).
 void expectStartsAndStaysUp(const QString &name);
 
+// A program run to its end in a fresh HOME with no display at all, so that
+// it can make no window: how it ended and what it wrote. -1 when it crashed
+// or was killed after the time allowed.
+struct CommandRun {
+  int exitCode = -1;
+  QString out, err;
+};
+CommandRun runWithoutDisplay(const QString &name, const QStringList &arguments, int timeoutMs = 30000);
+
 // A run of a real program with the window probe loaded (probe/suiteprobe.cpp
 // lists the steps): what it reported, one line a step that reports, and how
 // the program ended.

@@ -1,6 +1,6 @@
 // Shows a creation wizard with a few rows, for a look by eye (not a test):
 //
-//   xvfb-run -a -s "-screen 0 1280x1024x24" zerel_look [normal|multimedia|print-menu|print-list] [seconds]
+//   xvfb-run -a -s "-screen 0 1280x1024x24" zerel_look [normal|multimedia|print-menu|print-list|export] [seconds]
 //   import -window root /tmp/shot.png
 
 #include <QAction>
@@ -21,6 +21,9 @@ int main(int argc, char **argv) {
   for (const auto &r : rows) wizard.logic()->meaningEntered(QString::fromUtf8(r[0]), QString::fromUtf8(r[1]));
   wizard.move(10, 10);
   wizard.show();
+  if (what == QLatin1String("export"))
+    if (auto *button = wizard.findChild<QPushButton *>(QStringLiteral("cmdexport")))
+      QTimer::singleShot(500, button, &QPushButton::click);
   if (what.startsWith(QLatin1String("print")))
     if (auto *button = wizard.findChild<QPushButton *>(QStringLiteral("cmdprint"))) {
       if (what == QLatin1String("print-menu"))

@@ -63,12 +63,14 @@ TEST_F(zerelManagerTest, TheBrowserListsFoldersAndWordBooksAndMovesUpAndDown) {
   manager.start();
   const QString root = manager.noteRoot();
   for (const char *sub : {"b", "a", ".hidden"}) QDir().mkpath(root + "/" + sub);
-  for (const char *file : {"x.ots", "y.txt", "Z.TXT", "n.qll", "m.qlpx", "k.ql5", "readme.md"})
+  for (const char *file : {"x.ots", "y.txt", "Z.TXT", "n.qll", "m.qlpx", "k.ql5", "readme.md", "a.csv", "b.kvtml", "c.apkg",
+                           "d.tsv", "e.colpkg", "a.csv.md"})
     writeBytes(root + "/" + file, "w\r\nm\r\n");
   manager.refreshLists();
   EXPECT_EQ(manager.dirRows(), (QStringList{"...", "a", "b"}));
-  // ".ots" too: the wizards save it by default.
-  EXPECT_EQ(manager.fileRows(), (QStringList{"k.ql5", "m.qlpx", "n.qll", "x.ots", "y.txt", "Z.TXT"}));
+  // ".ots" too: the wizards save it by default; other programs' books beside them.
+  EXPECT_EQ(manager.fileRows(), (QStringList{"a.csv", "b.kvtml", "c.apkg", "d.tsv", "e.colpkg", "k.ql5", "m.qlpx",
+                                             "n.qll", "x.ots", "y.txt", "Z.TXT"}));
   EXPECT_EQ(manager.filePath("y.txt"), root + "/y.txt");
 
   manager.activateDir("a");

@@ -6,8 +6,10 @@
 
 #include <sys/stat.h>
 
+#include "autotests/formats/ankifixture.h"
 #include "autotests/support/testsupport.h"
 #include "autotests/zerel/waitfor.h"
+#include "common/formats/formats.h"
 #include "common/textfile.h"
 #include "zerel/logic/manager.h"
 #include "zerel/logic/wizard.h"
@@ -602,6 +604,99 @@ TEST_F(zerelWizardTest, PrintingTakesTheGridUnderTheNewTitleThenTheSavedBooksNam
 
   ASSERT_TRUE(saveAll(w, path("과일.ots")));
   EXPECT_EQ(w.sheetSource().bookName, QStringLiteral("과일"));
+}
+
+// Other programs' books, written from their formats' descriptions, load for
+// editing; the edit is saved as our own book, the original left as it was.
+TEST_F(zerelWizardTest, OtherProgramsBooksLoadAndTheirEditIsSavedAsOurOwnBook) {
+  const struct {
+    const char *name;
+    QByteArray bytes;
+    const char *author, *comment;
+  } cases[] = {
+      {"a.csv", "\xEF\xBB\xBF" "apple,사과\r\n\"pear, green\",\"배, 서양배\"\r\n", "", ""},
+      {"b.kvtml",
+       "<?xml version=\"1.0\"?><kvtml version=\"2.0\"><information><author>김</author><comment>과일</comment>"
+       "</information><entries><entry id=\"0\"><translation id=\"0\"><text>apple</text></translation>"
+       "<translation id=\"1\"><text>사과</text></translation></entry><entry id=\"1\"><translation id=\"0\">"
+       "<text>pear, green</text></translation><translation id=\"1\"><text>배, 서양배</text></translation></entry>"
+       "</entries></kvtml>",
+       "김", "과일"},
+      {"c.apkg", ankifixture::zip({{"collection.anki2", ankifixture::collection({{"apple", "사과"}, {"pear, green", "배, 서양배"}})}}),
+       "", ""},
+  };
+  for (const auto &c : cases) {
+    const QString book = path(QString::fromUtf8(c.name));
+    writeBytes(book, c.bytes);
+    WizardLogic w(WizardKind::Edit, 1, book);
+    watch(w);
+    w.start();
+    EXPECT_TRUE(messages.isEmpty()) << c.name;
+    ASSERT_EQ(w.rows()->count(), 2) << c.name;
+    EXPECT_EQ(w.rows()->rows()[1].word, "pear, green") << c.name;
+    EXPECT_EQ(w.rows()->rows()[1].meaning, QStringLiteral("배, 서양배")) << c.name;
+    EXPECT_EQ(w.fields().author, QString::fromUtf8(c.author)) << c.name;
+    EXPECT_EQ(w.fields().comment, QString::fromUtf8(c.comment)) << c.name;
+
+    askedFolder.clear();
+    const QString saved = path(QString::fromUtf8(c.name) + ".ots");
+    ASSERT_TRUE(saveAll(w, saved));
+    EXPECT_EQ(askedFolder, dir.path()) << c.name;
+    EXPECT_EQ(readBytes(book), c.bytes) << c.name;
+    EXPECT_EQ(textfile::readLines(saved).lines.mid(0, 1), QStringList{kTitle}) << c.name;
+    EXPECT_EQ(textfile::readLines(saved).lines.last(), QStringLiteral("배, 서양배")) << c.name;
+    EXPECT_EQ(w.caption(), saved) << c.name;
+    messages.clear();
+  }
+}
+
+TEST_F(zerelWizardTest, ExportWritesTheChosenFormatAndLeavesTheBookAsItIs) {
+  WizardLogic w(WizardKind::Normal, 1);
+  watch(w);
+  QString exportFilter;
+  QObject::connect(&w, &WizardLogic::wantExportPath, &w,
+                   [&](const QString &, const QString &, const QString &filter) { exportFilter = filter; });
+  w.exportBook();
+  EXPECT_TRUE(exportFilter.isEmpty());  // nothing to export yet
+  ASSERT_EQ(messages.size(), 1);
+  messages.clear();
+
+  w.meaningEntered("say \"hi\"", QStringLiteral("인사, 안부"));
+  w.meaningEntered("#1", QStringLiteral("하나"));
+  w.setAuthor(QStringLiteral("김"));
+  w.exportBook();
+  EXPECT_EQ(exportFilter, QStringLiteral("CSV 파일(*.csv)|*.csv|KVTML 파일(*.kvtml)|*.kvtml|"
+                                         "Anki 가져오기용 텍스트(*.tsv)|*.tsv"));
+  for (const char *name : {"out.csv", "out.kvtml", "out.tsv"}) {
+    w.exportPathChosen(path(QString::fromUtf8(name)));
+    formats::Book back;
+    QString error;
+    ASSERT_TRUE(formats::readBook(path(QString::fromUtf8(name)), &back, &error)) << name << error.toStdString();
+    ASSERT_EQ(back.entries.size(), 2) << name;
+    EXPECT_EQ(back.entries[0].first, "say \"hi\"") << name;
+    EXPECT_EQ(back.entries[0].second, QStringLiteral("인사, 안부")) << name;
+    EXPECT_EQ(back.entries[1].first, "#1") << name;
+  }
+  EXPECT_TRUE(readBytes(path("out.csv")).startsWith("\xEF\xBB\xBF"));
+  EXPECT_TRUE(messages.isEmpty());
+  EXPECT_EQ(w.caption(), QStringLiteral("단어장 1"));
+  EXPECT_FALSE(w.sourceShown());
+
+  // A package cannot be written, a missing folder cannot be written to: both say why.
+  for (const QString &target : {path("deck.apkg"), path("missing/out.csv")}) {
+    messages.clear();
+    w.exportPathChosen(target);
+    ASSERT_EQ(messages.size(), 1) << target.toStdString();
+    EXPECT_EQ(messages[0].title, QStringLiteral("오류"));
+    EXPECT_TRUE(messages[0].text.contains(target)) << messages[0].text.toStdString();
+    EXPECT_FALSE(QFile::exists(target));
+  }
+
+  // A save under another format's name writes that format, not our text.
+  ASSERT_TRUE(saveAll(w, path("saved.csv")));
+  formats::Book back;
+  ASSERT_TRUE(formats::readBook(path("saved.csv"), &back));
+  EXPECT_EQ(back.entries.size(), 2);
 }
 
 }  // namespace

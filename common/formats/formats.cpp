@@ -7,6 +7,7 @@
 #include "common/formats/anki.h"
 #include "common/formats/csv.h"
 #include "common/formats/kvtml.h"
+#include "common/folderlisting.h"
 
 namespace formats {
 
@@ -119,6 +120,14 @@ QStringList otherFormatPatterns() {
 QString otherFormatsFilter() {
   return QStringLiteral("다른 프로그램의 단어장(%1)").arg(otherFormatPatterns().join(u' '));
 }
+
+QString otherFormatsFilterEntry() { return otherFormatsFilter() + u'|' + otherFormatPatterns().join(u';'); }
+
+QString exportFilter() {
+  return QStringLiteral("CSV 파일(*.csv)|*.csv|KVTML 파일(*.kvtml)|*.kvtml|Anki 가져오기용 텍스트(*.tsv)|*.tsv");
+}
+
+QStringList wordBookPatterns() { return folders::kWordBookPatterns + otherFormatPatterns(); }
 
 ReadResult readWordBookBytes(const QByteArray &bytes, Format format, const WordBookSink &sink) {
   const QString kind = format == Format::WordBook ? QString() : contentKind(bytes);

@@ -43,6 +43,19 @@ QStringList otherFormatPatterns();
 // "다른 프로그램의 단어장(*.csv *.tsv *.kvtml *.apkg *.colpkg)".
 QString otherFormatsFilter();
 
+// The same as one entry of the suite's "|"-separated dialog filters: the
+// text above, "|", then the patterns joined by ";".
+QString otherFormatsFilterEntry();
+
+// The save dialog's filter for exports, "|"-separated as the suite's dialogs
+// take it: CSV, KVTML and the tab-separated text Anki imports, in that order;
+// the chosen entry's extension chooses the format.
+QString exportFilter();
+
+// Every name the word-book browsers list: our own format's
+// (folders::kWordBookPatterns), then the other formats'.
+QStringList wordBookPatterns();
+
 // Reads a book in the format its name claims. On failure error holds the
 // reason (textfile::describeFailure() names the file); entries handed to the
 // sink before a failure are to be dropped.

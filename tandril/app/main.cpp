@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "common/commandline.h"
 #include "common/widgets/messagebox.h"
 
 #include "tandril/app/historywiring.h"
@@ -20,6 +21,15 @@
 #include "tandril/views/note/notewindow.h"
 
 int main(int argc, char **argv) {
+  // Only a tail that is exactly one option asks: any other arguments, joined
+  // by spaces, stay the path of a word book to open.
+  const int answered = commandline::answerBeforeWindows(
+      argc, argv,
+      {QStringLiteral("tandril"), QStringLiteral(SUITE_VERSION),
+       QStringLiteral("오르반 탄드릴: 단어장을 열어 시험, 플래시 카드, 노트로 공부합니다."), QStringLiteral("단어장"),
+       QStringLiteral("열 단어장의 경로나 주소. 공백이 든 경로도 따옴표 없이 쓸 수 있습니다.")},
+      commandline::Asking::WholeTail);
+  if (answered >= 0) return answered;
   // No shared GL contexts here: the web engine's loader sets them up on
   // first use, so a start without a web page loads no GL driver.
   QApplication app(argc, argv);

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "common/formats/formats.h"
 #include "common/textfile.h"
 #include "common/wordbook.h"
 
@@ -111,27 +112,39 @@ void Workspace::readRows(int from, quint64 generation) {
           return;
         }
         // Kept as temp.qll, ended by one line break: a body that has its own
-        // gets none more, which would read as an unpaired empty line.
+        // gets none more, which would read as an unpaired empty line. Books
+        // of other formats are kept as they came; a package takes no tail.
+        const bool ownFormat = formats::formatOf(address) == formats::Format::WordBook;
         QByteArray text = body;
-        if (!text.endsWith('\n') && !text.endsWith('\r')) text += "\r\n";
+        if (ownFormat && !text.endsWith('\n') && !text.endsWith('\r')) text += "\r\n";
         if (settings_) {
           QString why;
           const QString temp = settings_->paths().tempDownload;
           // The open goes on from memory when the copy cannot be written.
           settings_->writeFailures().note(textfile::writeBytes(temp, text, &why), temp, why);
         }
-        if (!readBook(i, textfile::decode(text).text, sourceFolder(address))) return;
+        textfile::Decoded decoded;
+        QString unreadable;
+        if (!formats::decodeBook(text, address, &decoded, &unreadable)) {
+          failOpen(kBadAddress + u'\n' + unreadable, i);
+          return;
+        }
+        if (!readBook(i, decoded.text, sourceFolder(address))) return;
         readRows(i + 1, generation);
       });
       return;
     }
     textfile::Decoded file;
-    const bool readable = textfile::readText(row.source, &file);
+    QString unreadable;
+    const bool readable = formats::readText(row.source, &file, &unreadable);
     row.icon = QFileInfo::exists(row.source + QStringLiteral(".md")) ? OpenedWordBook::FileWithNotesIcon
                                                                       : OpenedWordBook::FileIcon;
     if (!readable) {
       Q_EMIT rowsChanged();
-      failOpen(kOpenFailed, -1);
+      // Another program's book says why it could not be read (what the
+      // file holds instead); our own format keeps its one line.
+      const bool ownFormat = formats::formatOf(row.source) == formats::Format::WordBook;
+      failOpen(ownFormat || unreadable.isEmpty() ? kOpenFailed : kOpenFailed + u'\n' + unreadable, -1);
       return;
     }
     if (!readBook(i, file.text, sourceFolder(row.source))) return;

@@ -1,5 +1,6 @@
 #include "zerel/logic/bookfile.h"
 
+#include "common/formats/formats.h"
 #include "common/textfile.h"
 
 namespace zerel {
@@ -19,7 +20,22 @@ QStringList bookLines(const QList<BookRow> &rows, const BookFields &fields) {
 }
 
 bool saveF(const QString &path, const QList<BookRow> &rows, const BookFields &fields, QString *error) {
+  // A name that claims another program's format gets that format: our text
+  // under such a name could not be read back.
+  if (formats::formatOf(path) != formats::Format::WordBook) return formats::writeBook(path, exportedBook(rows, fields), error);
   return textfile::writeLines(path, bookLines(rows, fields), error);
+}
+
+formats::Book exportedBook(const QList<BookRow> &rows, const BookFields &fields, const QString &title) {
+  formats::Book book;
+  book.entries.reserve(rows.size());
+  for (const BookRow &row : rows) book.entries.append({row.word, row.meaning});
+  book.info.title = title;
+  if (!fields.author.isEmpty()) book.info.authors = {fields.author};
+  book.info.date = fields.date;
+  if (!fields.comment.isEmpty()) book.info.comments = {fields.comment};
+  book.multimedia = fields.multimediaOnly;
+  return book;
 }
 
 LoadedBook readBookLines(const QStringList &lines) {
@@ -53,7 +69,7 @@ LoadedBook readBookLines(const QStringList &lines) {
 }
 
 LoadedBook loadF(const QString &path) {
-  const textfile::ReadResult read = textfile::readLines(path);
+  const textfile::ReadResult read = formats::readLines(path);
   if (!read.ok) {
     LoadedBook book;
     book.complete = false;

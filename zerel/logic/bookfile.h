@@ -8,6 +8,7 @@
 
 #include <optional>
 
+#include "common/formats/formats.h"
 #include "common/wordbook.h"  // isSafeMediaWord, for the media copies
 
 namespace zerel {
@@ -35,8 +36,13 @@ QString titleComment();
 QStringList bookLines(const QList<BookRow> &rows, const BookFields &fields);
 
 // Writes the book atomically; false, with the reason when asked, when the file
-// could not be written (the previous file then stays whole).
+// could not be written (the previous file then stays whole). A path whose
+// extension claims another program's format (".csv", ".kvtml", ...) gets
+// that format, or fails with why when it cannot be written.
 bool saveF(const QString &path, const QList<BookRow> &rows, const BookFields &fields, QString *error = nullptr);
+
+// The rows and fields as a book for the other formats' writers.
+formats::Book exportedBook(const QList<BookRow> &rows, const BookFields &fields, const QString &title = {});
 
 // What loadF found. A header field is set only when the file has its tag.
 struct LoadedBook {
@@ -58,8 +64,8 @@ struct LoadedBook {
 // the reading; the rows read so far stay.
 LoadedBook readBookLines(const QStringList &lines);
 
-// readBookLines over a file; a missing or unreadable file is incomplete and
-// says why.
+// readBookLines over a file in any format the suite reads; a missing or
+// unreadable file is incomplete and says why.
 LoadedBook loadF(const QString &path);
 
 // The destination of a row's media copy: the book's folder, the word, then the

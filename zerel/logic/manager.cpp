@@ -5,6 +5,7 @@
 #include <QStandardPaths>
 
 #include "common/folderlisting.h"
+#include "common/formats/formats.h"
 #include "common/inifile.h"
 #include "common/textfile.h"
 
@@ -30,7 +31,10 @@ QString ManagerLogic::defaultDocuments() {
 
 QString ManagerLogic::defaultNoteRoot() const { return documents_ + QStringLiteral("/오르반 탄드릴 단어장"); }
 
-const QStringList &ManagerLogic::filePatterns() { return folders::kWordBookPatterns; }
+const QStringList &ManagerLogic::filePatterns() {
+  static const QStringList patterns = formats::wordBookPatterns();
+  return patterns;
+}
 
 // The folder stays in memory for the run whatever happens; a failed write is
 // told once, with the file and why.

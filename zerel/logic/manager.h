@@ -37,7 +37,7 @@ class ManagerLogic : public QObject {
   // lvfile: the word books and lists of the current folder.
   const QStringList &fileRows() const { return fileRows_; }
 
-  // The word books and lists, ".ots" among them.
+  // The word books and lists, ".ots" and other programs' books among them.
   static const QStringList &filePatterns();
 
   // A double click on a row of lvdir.

@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <QProcess>
 
+#include "common/formats/formats.h"
 #include "common/textfile.h"
 #include "common/texts.h"
 
@@ -15,6 +16,8 @@ namespace zerel {
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
+const QString kSaveFilter =
+    QStringLiteral("오르반 탄드릴 단어장(*.ots)|*.ots|텍스트 파일(*.txt)|*.txt|모든 파일 형식(*.*)|*.*");
 
 QString canonical(const QString &path) { return QFileInfo(path).canonicalFilePath(); }
 
@@ -220,6 +223,12 @@ void WizardLogic::save() {
                  MessageIcon::Information);
     return;
   }
+  if (editMode() && formats::formatOf(caption_) != formats::Format::WordBook) {
+    // Another program's book is left as it is: the edit is saved as our own
+    // book, beside it unless the user chooses otherwise.
+    emit wantSavePath(QFileInfo(caption_).absolutePath(), QStringLiteral("단어장 저장"), kSaveFilter);
+    return;
+  }
   if (editMode()) {
     const QString question = writeBackQuestion();
     if (!question.isEmpty())
@@ -230,8 +239,35 @@ void WizardLogic::save() {
   }
   // The first save starts in the browsed folder, a later one where the last went.
   const QString folder = !lastSaveFolder_.isEmpty() ? lastSaveFolder_ : browsedFolder_ ? browsedFolder_() : QString();
-  emit wantSavePath(folder, QStringLiteral("단어장 저장"),
-                    QStringLiteral("오르반 탄드릴 단어장(*.ots)|*.ots|텍스트 파일(*.txt)|*.txt|모든 파일 형식(*.*)|*.*"));
+  emit wantSavePath(folder, QStringLiteral("단어장 저장"), kSaveFilter);
+}
+
+void WizardLogic::exportBook() {
+  if (saving_) return;
+  if (rows_.count() == 0) {
+    emit message(QStringLiteral("단어가 최소 한 개 이상이어야 합니다."), QStringLiteral("안내"),
+                 MessageIcon::Information);
+    return;
+  }
+  const QString folder = sourceShown_                ? QFileInfo(caption_).absolutePath()
+                         : !lastSaveFolder_.isEmpty() ? lastSaveFolder_
+                         : browsedFolder_            ? browsedFolder_()
+                                                     : QString();
+  emit wantExportPath(folder, QStringLiteral("단어장 내보내기"), formats::exportFilter());
+}
+
+void WizardLogic::exportPathChosen(const QString &path) {
+  if (path.isEmpty() || saving_) return;
+  // Read-only formats and write failures say why; the book being edited and
+  // the window's own path stay as they are.
+  const QString title = sourceShown_ ? print::nameOfBook(caption_) : QString();
+  QString reason;
+  if (!formats::writeBook(path, exportedBook(rows_.rows(), fields_, title), &reason)) {
+    emit status(QStringLiteral("단어장을 내보내지 못했습니다."));
+    emit message(textfile::describeFailure(true, path, reason), QStringLiteral("오류"), MessageIcon::Error);
+    return;
+  }
+  emit status(QStringLiteral("단어장을 내보냈습니다: ") + path);
 }
 
 void WizardLogic::savePathChosen(const QString &path) {
@@ -240,7 +276,7 @@ void WizardLogic::savePathChosen(const QString &path) {
   saving_ = true;
   progressShown_ = true;
   emit stateChanged();
-  if (!editMode() && QFileInfo::exists(path)) {
+  if ((!editMode() || path != caption_) && QFileInfo::exists(path)) {
     emit askOverwrite(QStringLiteral("파일이 이미 존재합니다. 덮어쓰기 하시겠습니까?"), QStringLiteral("질문"),
                       MessageIcon::Information);
     return;

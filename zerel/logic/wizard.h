@@ -120,6 +120,12 @@ class WizardLogic : public QObject {
   void savePathChosen(const QString &path);
   void overwriteAnswered(bool yes);
   void writeBackAnswered(bool yes);
+  // "내보내기": exportBook() asks for a path through wantExportPath, offering
+  // CSV, KVTML and the tab-separated text Anki imports; the window answers
+  // with exportPathChosen, whose extension chooses the format. The window's
+  // book and path stay as they are.
+  void exportBook();
+  void exportPathChosen(const QString &path);
   // True while the book being edited was not read whole, so writing it back
   // would drop what was not read.
   bool partlyRead() const { return !writeBackQuestion().isEmpty(); }
@@ -142,6 +148,7 @@ class WizardLogic : public QObject {
   void askOverwrite(const QString &text, const QString &title, zerel::MessageIcon icon);
   void askWriteBack(const QString &text, const QString &title, zerel::MessageIcon icon);
   void wantSavePath(const QString &folder, const QString &title, const QString &filter);
+  void wantExportPath(const QString &folder, const QString &title, const QString &filter);
   void tandrilStarted(qint64 pid);
   void saveFinished();
 

@@ -136,8 +136,13 @@ frmzerel::frmzerel(zerel::WizardKind kind, int number, const QString &editPath, 
   cmdprint = named(new QPushButton(QStringLiteral("인쇄"), this), "cmdprint");
   cmdprint->setToolTip(QStringLiteral("단어들을 단어 목록이나 시험지로 인쇄합니다."));
   cmdprint->setAutoDefault(false);
+  // Exporting to other programs' formats sits beside it.
+  cmdexport = named(new QPushButton(QStringLiteral("내보내기"), this), "cmdexport");
+  cmdexport->setToolTip(QStringLiteral("단어들을 CSV, KVTML 또는 Anki가 가져오는 텍스트로 저장합니다."));
+  cmdexport->setAutoDefault(false);
   auto *titleRow = new QHBoxLayout;
   titleRow->addWidget(labtitle, 1);
+  titleRow->addWidget(cmdexport, 0, Qt::AlignVCenter);
   titleRow->addWidget(cmdprint, 0, Qt::AlignVCenter);
 
   auto *layout = new QVBoxLayout(this);
@@ -151,7 +156,7 @@ frmzerel::frmzerel(zerel::WizardKind kind, int number, const QString &editPath, 
 
   // Tab walks the window as it reads: grid, entry fields, header, then the buttons left to right.
   const QList<QWidget *> order = {lv,       Text1,    Text2,    Text4,    Text5,    Text6,    Check1,
-                                  Command3, Command6, Command5, Command7, Command1, Command4, Command2, cmdprint};
+                                  Command3, Command6, Command5, Command7, Command1, Command4, Command2, cmdexport, cmdprint};
   for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 
   Text4->setText(logic_.fields().author);
@@ -198,6 +203,12 @@ frmzerel::frmzerel(zerel::WizardKind kind, int number, const QString &editPath, 
           [this](const QString &folder, const QString &title, const QString &filter) {
             chooseSavePath(folder, title, filter);
           });
+  connect(&logic_, &zerel::WizardLogic::wantExportPath, this,
+          [this](const QString &folder, const QString &title, const QString &filter) {
+            ui::chooseSaveFile(this, title, filter, [this](const QString &path) { logic_.exportPathChosen(path); },
+                               folder);
+          });
+  connect(cmdexport, &QPushButton::clicked, &logic_, &zerel::WizardLogic::exportBook);
   print::attachSheetMenu(cmdprint, [this] { return logic_.sheetSource(); });
   logic_.setEditorOpener([](const QString &path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); });
 
@@ -232,6 +243,7 @@ void frmzerel::render() {
   Command4->setVisible(logic_.tandrilShown());
   Command2->setText(logic_.saveCaption());
   Command2->setEnabled(!logic_.saving());
+  cmdexport->setEnabled(!logic_.saving());
   Command3->setText(logic_.editCaption());
   Command5->setEnabled(logic_.removeEnabled());
   Command6->setEnabled(logic_.removeEnabled());

@@ -54,6 +54,7 @@ class frmzerel : public QWidget {
   QLineEdit *Text1 = nullptr, *Text2 = nullptr, *Text4 = nullptr, *Text5 = nullptr, *Text6 = nullptr;
   QCheckBox *Check1 = nullptr;
   QPushButton *Command1 = nullptr, *Command2 = nullptr, *Command3 = nullptr, *Command4 = nullptr,
-              *Command5 = nullptr, *Command6 = nullptr, *Command7 = nullptr, *cmdprint = nullptr;
+              *Command5 = nullptr, *Command6 = nullptr, *Command7 = nullptr, *cmdprint = nullptr,
+              *cmdexport = nullptr;
   QProgressBar *pbar = nullptr;
 };

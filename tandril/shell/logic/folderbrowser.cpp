@@ -3,12 +3,19 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "common/formats/formats.h"
+
 namespace {
 constexpr QDir::SortFlags kSort = QDir::Name | QDir::IgnoreCase | QDir::LocaleAware;
 
 // One spelling per folder, so that the "..." rule can compare lengths.
 QString tidy(const QString &path) { return path.isEmpty() ? path : QDir::cleanPath(path); }
 }  // namespace
+
+const QStringList &FolderBrowser::filePatterns() {
+  static const QStringList patterns = formats::wordBookPatterns();
+  return patterns;
+}
 
 void FolderBrowser::setRoot(const QString &root) {
   root_ = tidy(root);
@@ -36,7 +43,7 @@ void FolderBrowser::refill() {
     files_.clear();
     return;
   }
-  folders::Listing listing = folders::list(current_, hasUp_, kFilePatterns, kSort);
+  folders::Listing listing = folders::list(current_, hasUp_, filePatterns(), kSort);
   dirs_ = std::move(listing.dirs);
   files_ = std::move(listing.files);
 }

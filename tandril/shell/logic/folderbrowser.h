@@ -10,7 +10,7 @@
 class FolderBrowser {
  public:
   static constexpr const QString &kUp = folders::kUp;                          // leads to the parent folder
-  static constexpr const QStringList &kFilePatterns = folders::kWordBookPatterns;  // names lvfile lists
+  static const QStringList &filePatterns();  // names lvfile lists, other programs' books among them
 
   // Sets the word-book folder and shows it.
   void setRoot(const QString &root);

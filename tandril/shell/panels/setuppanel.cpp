@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include "common/formats/formats.h"
 #include "common/widgets/messagebox.h"
 #include "common/widgets/userbt.h"
 #include "tandril/shell/listmodels.h"
@@ -24,8 +25,8 @@ namespace shell {
 using namespace kit;
 
 namespace {
-const QString kOpenFilter =
-    QStringLiteral("오르반 탄드릴 단어장 파일(*.ots;*.txt)|*.ots;*.txt|모든 파일(*.*)|*.*");
+const QString kOpenFilter = QStringLiteral("오르반 탄드릴 단어장 파일(*.ots;*.txt)|*.ots;*.txt|") +
+                            formats::otherFormatsFilterEntry() + QStringLiteral("|모든 파일(*.*)|*.*");
 
 using Box = OptionsPanel::Box;
 // The boxes of chkall(0..5) and chksubject(0..1), in control order.

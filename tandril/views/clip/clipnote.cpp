@@ -1,5 +1,6 @@
 #include "tandril/views/clip/clipnote.h"
 
+#include "common/formats/formats.h"
 #include "common/textfile.h"
 
 QString ClipNote::keptUnreadable() { return QStringLiteral("읽지 못한 클립 노트 파일은 그대로 둡니다"); }
@@ -32,10 +33,20 @@ bool ClipNote::removeRow(int i, QString *error) {
 }
 
 bool ClipNote::SaveTXT(const QString &path, QString *error) const {
+  // A name that claims another program's format gets that format: our
+  // lines under such a name could not be read back.
+  if (formats::formatOf(path) != formats::Format::WordBook) return exportTo(path, error);
   QStringList lines;
   lines.reserve(rows_.size() * 2);
   for (const ClipRow &r : rows_) lines << r.word << r.meaning;
   return textfile::writeLines(path, lines, error);
+}
+
+bool ClipNote::exportTo(const QString &path, QString *error) const {
+  formats::Book book;
+  book.entries.reserve(rows_.size());
+  for (const ClipRow &r : rows_) book.entries.append({r.word, r.meaning});
+  return formats::writeBook(path, book, error);
 }
 
 bool ClipNote::save(QString *error) const {

@@ -41,8 +41,12 @@ class ClipNote {
   // Removes row i (nothing when out of range), then rewrites the file.
   bool removeRow(int i, QString *error = nullptr);
 
-  // Writes every row as two lines to path, replacing what was there.
+  // Writes every row as two lines to path, replacing what was there; a path
+  // that claims another program's format is exported instead.
   bool SaveTXT(const QString &path, QString *error = nullptr) const;
+  // Writes every row to path in the other program's format its extension
+  // claims (CSV, TSV, KVTML), replacing what was there.
+  bool exportTo(const QString &path, QString *error = nullptr) const;
   // Rewrites the clip note file from the list; refused for a file that
   // could not be read.
   bool save(QString *error = nullptr) const;

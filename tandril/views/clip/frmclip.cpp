@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -13,6 +14,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "common/formats/formats.h"
 #include "common/textfile.h"
 #include "common/vbvalue.h"
 #include "common/widgets/userbt.h"
@@ -75,6 +77,11 @@ frmclip::frmclip(const StudyContext &context, QWidget *parent)
     clipbtn_[i]->setPicture(style()->standardIcon(pictures[i]).pixmap(16, 16));
     menu->addWidget(clipbtn_[i]);
   }
+  // Exporting comes after the suite's own buttons, which keep their places.
+  exportbtn_ = new userbt(QStringLiteral("내보내기"), picmenu_);
+  exportbtn_->setObjectName(QStringLiteral("cmdexport"));
+  exportbtn_->setPicture(style()->standardIcon(QStyle::SP_ArrowForward).pixmap(16, 16));
+  menu->addWidget(exportbtn_);
   menu->addStretch(1);
   // The real place of the clip note file, which may be long: it wraps, and
   // it can be selected and copied.
@@ -86,6 +93,7 @@ frmclip::frmclip(const StudyContext &context, QWidget *parent)
   bar->addWidget(label1);
   connect(clipbtn_[0], &QAbstractButton::clicked, this, &frmclip::deleteSelected);
   connect(clipbtn_[1], &QAbstractButton::clicked, this, &frmclip::saveAsWordBook);
+  connect(exportbtn_, &QAbstractButton::clicked, this, &frmclip::exportWordBook);
 
   auto *lne = new QFrame(this);
   lne_ = lne;
@@ -196,6 +204,24 @@ void frmclip::saveAsWordBook() {
           reportWriteFailure(path, error);
       },
       lastSavePath_);
+}
+
+void frmclip::exportWordBook() {
+  ui::chooseSaveFile(
+      this, QStringLiteral("단어장 내보내기"), formats::exportFilter(),
+      [this](const QString &path) {
+        lastExportPath_ = path;
+        QString error;
+        if (note_.exportTo(path, &error))
+          tell(kSaved, QStringLiteral("내보내기"), ui::Icon::Information);
+        else
+          reportWriteFailure(path, error);
+      },
+      // The first export starts in the folder of the saves, without their
+      // name, whose extension would choose our own format.
+      !lastExportPath_.isEmpty()      ? lastExportPath_
+      : QFileInfo(lastSavePath_).isDir() ? lastSavePath_
+                                         : QFileInfo(lastSavePath_).absolutePath());
 }
 
 void frmclip::reportWriteFailure(const QString &path, const QString &reason) {

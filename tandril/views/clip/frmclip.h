@@ -43,6 +43,9 @@ class frmclip : public QWidget {
   void deleteSelected();
   // "단어장으로 저장": asks for a file, then writes the list to it.
   void saveAsWordBook();
+  // "내보내기": asks for a file, then writes the list to it as CSV, KVTML or
+  // the tab-separated text Anki imports, by the name's extension.
+  void exportWordBook();
 
  protected:
   void showEvent(QShowEvent *event) override;
@@ -63,7 +66,9 @@ class frmclip : public QWidget {
   QWidget *picmenu_;
   QWidget *lne_;
   userbt *clipbtn_[2];
+  userbt *exportbtn_;
   QString lastSavePath_;
+  QString lastExportPath_;  // empty until the first export
   QString loadError_;  // why the clip note file could not be read; empty when it was
   bool loadFailed_ = false;
   bool loadReported_ = false;
