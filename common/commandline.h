@@ -34,7 +34,7 @@ struct Program {
   QString description;  // the first lines of the help
   // An argument the help names beside the options (tandril's word book);
   // empty when there is none.
-  QString argumentName, argumentDescription;
+  QString argumentName = {}, argumentDescription = {};
 };
 
 // Answers the shared options for a program that has no others. Arguments
