@@ -17,7 +17,7 @@ packages=(
   poppler-utils
   ffmpeg
   clang libclang-rt-14-dev desktop-file-utils appstream libxml2-utils
-  libzip-dev libzstd-dev libsqlite3-dev faketime
+  zlib1g-dev libzip-dev libzstd-dev libsqlite3-dev faketime
 )
 
 missing=()

@@ -1,18 +1,16 @@
 #include "common/formats/anki.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QTemporaryFile>
 #include <QUrl>
 
 #include <sqlite3.h>
-#include <zip.h>
 #include <zstd.h>
 
 #include <memory>
 
 #include "common/formats/html.h"
-#include "common/textfile.h"
+#include "common/formats/ziparchive.h"
 
 namespace formats {
 
@@ -32,12 +30,6 @@ const char *const kMembers[] = {"collection.anki21b", "collection.anki21", "coll
 
 QString packageFault(const QString &what) { return QStringLiteral("Anki 꾸러미를 읽을 수 없습니다: %1").arg(what); }
 
-struct ZipCloser {
-  void operator()(zip_t *z) const { zip_discard(z); }
-};
-struct ZipFileCloser {
-  void operator()(zip_file_t *f) const { zip_fclose(f); }
-};
 struct ZstdFree {
   void operator()(ZSTD_DCtx *c) const { ZSTD_freeDCtx(c); }
 };
@@ -207,28 +199,22 @@ ReadResult readCollection(const QString &path, const WordBookSink &sink) {
   return result;
 }
 
-ReadResult readPackage(zip_source_t *source, const WordBookSink &sink) {
+ReadResult readPackage(ZipArchive &zip, bool opened, const WordBookSink &sink) {
   ReadResult result;
-  zip_error_t error;
-  zip_error_init(&error);
-  std::unique_ptr<zip_t, ZipCloser> zip(zip_open_from_source(source, ZIP_RDONLY, &error));
-  if (!zip) {
-    zip_source_free(source);
-    const int code = zip_error_code_zip(&error);
-    zip_error_fini(&error);
-    result.error = code == ZIP_ER_NOZIP ? packageFault(QStringLiteral("zip 압축 파일이 아닙니다."))
-                                        : packageFault(QStringLiteral("zip 압축 파일이 손상되었습니다."));
+  if (!opened) {
+    switch (zip.fault()) {
+      case ZipArchive::Fault::Unreadable: result.error = zip.error(); break;
+      case ZipArchive::Fault::NotZip: result.error = packageFault(QStringLiteral("zip 압축 파일이 아닙니다.")); break;
+      default: result.error = packageFault(QStringLiteral("zip 압축 파일이 손상되었습니다.")); break;
+    }
     return result;
   }
-  zip_error_fini(&error);
 
-  const zip_int64_t count = zip_get_num_entries(zip.get(), 0);
-  zip_int64_t chosen = -1;
+  const QList<ZipArchive::Entry> &entries = zip.entries();
+  qsizetype chosen = -1;
   int rank = int(std::size(kMembers));
-  for (zip_int64_t i = 0; i < count; ++i) {
-    const char *name = zip_get_name(zip.get(), zip_uint64_t(i), ZIP_FL_ENC_RAW);
-    if (!name) continue;
-    const QByteArray member(name);
+  for (qsizetype i = 0; i < entries.size(); ++i) {
+    const QByteArray &member = entries[i].name;
     if (escapesFolder(member)) {
       result.error = packageFault(QStringLiteral("폴더 밖을 가리키는 이름(%1)이 들어 있습니다.").arg(QString::fromUtf8(member)));
       return result;
@@ -243,15 +229,10 @@ ReadResult readPackage(zip_source_t *source, const WordBookSink &sink) {
     result.error = packageFault(QStringLiteral("모음(collection.anki2)이 들어 있지 않습니다."));
     return result;
   }
-  zip_stat_t stat;
-  zip_stat_init(&stat);
-  if (zip_stat_index(zip.get(), zip_uint64_t(chosen), 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE) ||
-      !(stat.valid & ZIP_STAT_COMP_SIZE)) {
-    result.error = packageFault(QStringLiteral("zip 압축 파일이 손상되었습니다."));
-    return result;
-  }
-  const qint64 size = qint64(std::min<zip_uint64_t>(stat.size, zip_uint64_t(kMaxCollectionSize) + 1));
-  if (size > kMaxCollectionSize || (size > kRatioCheckedFrom && size / qint64(std::max<zip_uint64_t>(stat.comp_size, 1)) > kMaxRatio)) {
+  const ZipArchive::Entry &entry = entries[chosen];
+  const qint64 size = qint64(std::min<quint64>(entry.uncompressedSize, quint64(kMaxCollectionSize) + 1));
+  if (size > kMaxCollectionSize ||
+      (size > kRatioCheckedFrom && size / qint64(std::max<quint64>(entry.compressedSize, 1)) > kMaxRatio)) {
     result.error = packageFault(QStringLiteral("모음이 너무 크거나 지나치게 압축되어 있습니다(zip 폭탄)."));
     return result;
   }
@@ -261,79 +242,46 @@ ReadResult readPackage(zip_source_t *source, const WordBookSink &sink) {
     result.error = packageFault(QStringLiteral("임시 파일을 만들 수 없습니다(%1).").arg(unpacked.errorString()));
     return result;
   }
-  std::unique_ptr<zip_file_t, ZipFileCloser> member(zip_fopen_index(zip.get(), zip_uint64_t(chosen), 0));
-  if (!member) {
-    result.error = packageFault(QStringLiteral("모음을 풀 수 없습니다(%1).").arg(QString::fromUtf8(zip_strerror(zip.get()))));
-    return result;
-  }
   Unpacker unpacker(unpacked);
   qint64 taken = 0;
-  char buffer[kChunk];
-  while (true) {
-    const zip_int64_t got = zip_fread(member.get(), buffer, sizeof buffer);
-    if (got < 0) {
-      result.error = packageFault(QStringLiteral("모음을 풀 수 없습니다(%1).").arg(QString::fromUtf8(zip_file_strerror(member.get()))));
-      return result;
-    }
-    if (got == 0) break;
+  QString stopped;
+  const bool extracted = zip.extract(chosen, [&](const char *data, qsizetype got) {
     taken += got;
     // The header's size is not taken on trust.
     if (taken > size) {
-      result.error = packageFault(QStringLiteral("모음이 적힌 크기보다 큽니다."));
-      return result;
+      stopped = QStringLiteral("모음이 적힌 크기보다 큽니다.");
+      return false;
     }
-    if (!unpacker.feed(buffer, size_t(got))) {
-      result.error = packageFault(unpacker.error());
-      return result;
+    if (!unpacker.feed(data, size_t(got))) {
+      stopped = unpacker.error();
+      return false;
     }
+    return true;
+  });
+  if (!extracted) {
+    result.error = !stopped.isEmpty() ? packageFault(stopped)
+                                      : packageFault(QStringLiteral("모음을 풀 수 없습니다(%1).").arg(zip.error()));
+    return result;
   }
   if (!unpacker.finish()) {
     result.error = packageFault(unpacker.error());
     return result;
   }
-  member.reset();
   return readCollection(unpacked.fileName(), sink);
 }
 
 }  // namespace
 
 ReadResult readAnkiPackage(const QString &path, const WordBookSink &sink) {
-  ReadResult result;
-  const QFileInfo info(path);
-  if (!info.exists()) {
-    result.error = textfile::reason::missing();
-    return result;
-  }
-  if (!info.isFile()) {
-    result.error = textfile::reason::notRegular();
-    return result;
-  }
-  if (info.size() > kMaxPackageSize) {
-    result.error = textfile::reason::tooLarge();
-    return result;
-  }
-  zip_error_t error;
-  zip_error_init(&error);
-  zip_source_t *source = zip_source_file_create(QFile::encodeName(path).constData(), 0, -1, &error);
-  zip_error_fini(&error);
-  if (!source) {
-    result.error = textfile::reason::unreadable();
-    return result;
-  }
-  return readPackage(source, sink);
+  ZipArchive zip;
+  const bool opened = zip.openFile(path, kMaxPackageSize);
+  return readPackage(zip, opened, sink);
 }
 
 ReadResult readAnkiPackageBytes(const QByteArray &bytes, const WordBookSink &sink) {
-  zip_error_t error;
-  zip_error_init(&error);
-  zip_source_t *source = zip_source_buffer_create(bytes.constData(), zip_uint64_t(bytes.size()), 0, &error);
-  zip_error_fini(&error);
-  if (!source) {
-    ReadResult result;
-    result.error = packageFault(QStringLiteral("메모리가 부족합니다."));
-    return result;
-  }
-  return readPackage(source, sink);
+  ZipArchive zip;
+  const bool opened = zip.open(bytes);
+  return readPackage(zip, opened, sink);
 }
 
 }  // namespace formats
