@@ -98,4 +98,21 @@ TEST(kvtmlWriter, WritesADocumentTheReaderTakesBack) {
   EXPECT_EQ(r.result.details, info);
 }
 
+// Texts from other formats may hold what XML cannot: the document must stay
+// whole, with those characters made U+FFFD or dropped.
+TEST(kvtmlWriter, TextsXmlCannotHoldLeaveTheDocumentWhole) {
+  const QChar lone(char16_t(0xde97));
+  const QList<WordBookEntry> entries = {{QStringLiteral("a") + lone + QStringLiteral("b"), QStringLiteral("뜻\x01끝")},
+                                        {"next", QStringLiteral("x") + QChar(char16_t(0xffff)) + QStringLiteral("y")}};
+  formats::BookInfo info;
+  info.title = QStringLiteral("제목") + lone;
+  const Collected r = read(formats::encodeKvtml(entries, info));
+  ASSERT_TRUE(r.result.ok) << r.result.error.toStdString();
+  const QString replaced(QChar::ReplacementCharacter);
+  const QList<WordBookEntry> expected = {{QStringLiteral("a") + replaced + QStringLiteral("b"), QStringLiteral("뜻끝")},
+                                         {"next", QStringLiteral("x") + replaced + QStringLiteral("y")}};
+  EXPECT_EQ(r.entries, expected);
+  EXPECT_EQ(r.result.details.title, QStringLiteral("제목") + replaced);
+}
+
 }  // namespace

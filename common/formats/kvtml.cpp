@@ -89,7 +89,7 @@ ReadResult readKvtml(const QByteArray &bytes, const WordBookSink &sink) {
         if (xml.hasError()) break;
         return tooLong();
       }
-      text = text.simplified();
+      text = validText(text.simplified());
       if (text.isEmpty()) continue;
       if (field == QLatin1String("title")) result.details.title = text;
       else if (field == QLatin1String("author")) result.details.authors << text;
@@ -166,10 +166,12 @@ QByteArray encodeKvtml(const QList<WordBookEntry> &entries, const BookInfo &info
   xml.writeAttribute(QStringLiteral("version"), QStringLiteral("2.0"));
   xml.writeStartElement(QStringLiteral("information"));
   xml.writeTextElement(QStringLiteral("generator"), QStringLiteral("오르반 탄드릴"));
-  if (!info.title.isEmpty()) xml.writeTextElement(QStringLiteral("title"), info.title);
-  for (const QString &author : info.authors) xml.writeTextElement(QStringLiteral("author"), author);
-  if (!info.comments.isEmpty()) xml.writeTextElement(QStringLiteral("comment"), info.comments.join(u' '));
-  if (!info.date.isEmpty()) xml.writeTextElement(QStringLiteral("date"), info.date);
+  // XML holds neither control characters nor unpaired surrogates; the
+  // writer would leave a broken document behind them.
+  if (!info.title.isEmpty()) xml.writeTextElement(QStringLiteral("title"), oneLine(info.title));
+  for (const QString &author : info.authors) xml.writeTextElement(QStringLiteral("author"), oneLine(author));
+  if (!info.comments.isEmpty()) xml.writeTextElement(QStringLiteral("comment"), oneLine(info.comments.join(u' ')));
+  if (!info.date.isEmpty()) xml.writeTextElement(QStringLiteral("date"), oneLine(info.date));
   xml.writeEndElement();
   xml.writeStartElement(QStringLiteral("identifiers"));
   const QString names[] = {QStringLiteral("단어"), QStringLiteral("뜻")};

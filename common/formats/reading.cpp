@@ -31,7 +31,22 @@ BookInfo infoFromText(const QString &info) {
   return details;
 }
 
+QString validText(QString text) {
+  const auto invalid = [](QChar c) { return c.isSurrogate() || c.unicode() >= 0xfffe; };
+  if (std::none_of(text.cbegin(), text.cend(), invalid)) return text;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar c = text.at(i);
+    if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+      ++i;  // a pair is one character beyond the basic plane
+      continue;
+    }
+    if (c.isSurrogate() || c.unicode() >= 0xfffe) text[i] = QChar::ReplacementCharacter;
+  }
+  return text;
+}
+
 QString oneLine(QString field) {
+  field = validText(std::move(field));
   const auto needsWork = [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7f; };
   if (std::none_of(field.cbegin(), field.cend(), needsWork)) return field;
   QString line;

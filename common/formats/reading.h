@@ -43,9 +43,12 @@ struct ReadResult {
 };
 
 // A field as one line: line breaks and tabs become single spaces (the suite's
-// entries are lines), other control characters go. Leaves alone a field that
-// needs nothing.
+// entries are lines), other control characters go, and what no format can
+// hold is made U+FFFD (validText). Leaves alone a field that needs nothing.
 QString oneLine(QString field);
+// The text with what no file format can hold (a surrogate without its pair,
+// U+FFFE, U+FFFF) made U+FFFD, as a decoder does with bytes it cannot read.
+QString validText(QString text);
 
 // Hands an entry to the sink and keeps the counts; false when the sink stops.
 bool emitEntry(ReadResult &result, const WordBookSink &sink, QString first, QString second);
