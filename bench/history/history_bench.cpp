@@ -100,9 +100,7 @@ std::unique_ptr<LearningHistory> openHistory(const QString &file) {
   setup.path = file;
   setup.clock = [] { return todayTime(); };
   auto history = std::make_unique<LearningHistory>(setup);
-  QEventLoop loop;
-  QObject::connect(history.get(), &LearningHistory::loaded, &loop, &QEventLoop::quit);
-  if (!history->isLoaded()) loop.exec();
+  history->waitUntilLoaded();
   return history;
 }
 
