@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the suite and runs every test: the test
 # suites, the same suites under AddressSanitizer and UndefinedBehaviorSanitizer,
-# a short run of every fuzzer, and a validated installation.
+# a short run of every fuzzer, a validated installation and the checked
+# Debian package.
 #   SUITE_QUICK=1  only the plain build and its tests
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -32,6 +33,7 @@ if [ "${SUITE_QUICK:-0}" != "1" ]; then
   stage "sanitizers" bash "$root/scripts/sanitize.sh"
   stage "fuzzing" env FUZZ_SECONDS="${FUZZ_SECONDS:-10}" bash "$root/scripts/fuzz.sh"
   stage "installation" bash "$root/scripts/validate-install.sh"
+  stage "package" bash "$root/scripts/build-deb.sh"
 fi
 echo "stages: $passed passed, $failed failed"
 [ "$failed" -eq 0 ]

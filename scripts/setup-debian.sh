@@ -18,6 +18,7 @@ packages=(
   ffmpeg
   clang libclang-rt-14-dev desktop-file-utils appstream libxml2-utils
   zlib1g-dev libzip-dev libzstd-dev libsqlite3-dev faketime
+  dpkg-dev file lintian man-db groff-base
 )
 
 missing=()
