@@ -32,7 +32,7 @@
     </message>
     <message>
       <source>ANSI(CP949)로 저장, CP949에 없는 글자가 있으면 UTF-8로 저장</source>
-      <translation>Saved as ANSI (CP949), or as UTF-8 when a character is not in CP949</translation>
+      <translation>Saved as ANSI (CP949); as UTF-8 if a character is not in CP949</translation>
     </message>
     <message>
       <source>단어장은 ANSI(CP949)로 저장됩니다. CP949로 쓸 수 없는 글자(é, ü, 이모지 등)가 있으면 글자를 잃지 않도록 파일 전체를 UTF-8로 저장합니다.</source>
