@@ -3,18 +3,20 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
+#include "common/language.h"
+
 #include <algorithm>
 
 namespace commandline {
 
 QCommandLineOption helpOption() {
   return QCommandLineOption(QStringList{QStringLiteral("h"), QStringLiteral("help")},
-                            QStringLiteral("이 도움말을 보여 줍니다."));
+                            QCoreApplication::translate("commandline", "이 도움말을 보여 줍니다."));
 }
 
 QCommandLineOption versionOption() {
   return QCommandLineOption(QStringList{QStringLiteral("v"), QStringLiteral("version")},
-                            QStringLiteral("판 번호를 보여 줍니다."));
+                            QCoreApplication::translate("commandline", "판 번호를 보여 줍니다."));
 }
 
 QString versionText(const QString &program, const QString &version) { return program + u' ' + version; }
@@ -29,7 +31,9 @@ Outcome helpOrVersion(const QStringList &arguments, const Program &program) {
   if (std::none_of(arguments.cbegin() + std::min<qsizetype>(1, arguments.size()), arguments.cend(), isHelpOrVersion))
     return {};
   QCommandLineParser parser;
-  parser.setApplicationDescription(program.description);
+  // A description marked for the "commandline" context reads in the
+  // program's language; any other stays as it is.
+  parser.setApplicationDescription(QCoreApplication::translate("commandline", program.description.toUtf8().constData()));
   const QCommandLineOption help = helpOption();
   const QCommandLineOption version = versionOption();
   parser.addOption(help);
@@ -42,7 +46,7 @@ Outcome helpOrVersion(const QStringList &arguments, const Program &program) {
   const bool parsed = parser.parse(arguments);
   if (!parsed || !parser.positionalArguments().isEmpty()) {
     outcome.exitCode = 2;
-    outcome.error = (parsed ? QStringLiteral("알 수 없는 인수입니다: %1").arg(parser.positionalArguments().join(u' '))
+    outcome.error = (parsed ? QCoreApplication::translate("commandline", "알 수 없는 인수입니다: %1").arg(parser.positionalArguments().join(u' '))
                             : parser.errorText()) +
                     u'\n' + parser.helpText();
     return outcome;
@@ -61,6 +65,7 @@ int answerBeforeWindows(int &argc, char **argv, const Program &program, Asking a
   // No display is needed to answer.
   QCoreApplication core(argc, argv);
   QCoreApplication::setApplicationName(program.name);
+  language::install(core, program.name);
   const Outcome outcome = helpOrVersion(arguments, program);
   print(outcome);
   return outcome.exitCode;

@@ -1,5 +1,6 @@
 #include "common/textfile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -159,11 +160,11 @@ QStringList splitLines(const QString &text) {
 }
 
 namespace reason {
-QString missing() { return QStringLiteral("파일이 없습니다"); }
-QString notRegular() { return QStringLiteral("일반 파일이 아닙니다"); }
-QString tooLarge() { return QStringLiteral("파일이 너무 큽니다"); }
-QString notText() { return QStringLiteral("텍스트 파일이 아닙니다"); }
-QString unreadable() { return QStringLiteral("파일을 읽을 수 없습니다"); }
+QString missing() { return QCoreApplication::translate("textfile", "파일이 없습니다"); }
+QString notRegular() { return QCoreApplication::translate("textfile", "일반 파일이 아닙니다"); }
+QString tooLarge() { return QCoreApplication::translate("textfile", "파일이 너무 큽니다"); }
+QString notText() { return QCoreApplication::translate("textfile", "텍스트 파일이 아닙니다"); }
+QString unreadable() { return QCoreApplication::translate("textfile", "파일을 읽을 수 없습니다"); }
 }  // namespace reason
 
 namespace {
@@ -177,13 +178,13 @@ bool setError(QString *error, const QString &text) {
 QString reasonForErrno(int code, const QString &fallback) {
   switch (code) {
     case ENOSPC:
-    case EDQUOT: return QStringLiteral("저장 공간이 부족합니다");
+    case EDQUOT: return QCoreApplication::translate("textfile", "저장 공간이 부족합니다");
     case EACCES:
-    case EPERM: return QStringLiteral("쓰기 권한이 없습니다");
-    case EROFS: return QStringLiteral("읽기 전용 위치입니다");
-    case ENOENT: return QStringLiteral("폴더가 없습니다");
-    case EISDIR: return QStringLiteral("같은 이름의 폴더가 있습니다");
-    default: return fallback.isEmpty() ? QStringLiteral("알 수 없는 오류") : fallback;
+    case EPERM: return QCoreApplication::translate("textfile", "쓰기 권한이 없습니다");
+    case EROFS: return QCoreApplication::translate("textfile", "읽기 전용 위치입니다");
+    case ENOENT: return QCoreApplication::translate("textfile", "폴더가 없습니다");
+    case EISDIR: return QCoreApplication::translate("textfile", "같은 이름의 폴더가 있습니다");
+    default: return fallback.isEmpty() ? QCoreApplication::translate("textfile", "알 수 없는 오류") : fallback;
   }
 }
 
@@ -366,7 +367,7 @@ bool AtomicFile::open(QString *error) {
 
 bool AtomicFile::write(const char *data, qint64 size, QString *error) {
   QFileDevice *device = file_ ? static_cast<QFileDevice *>(file_.get()) : partial_.get();
-  if (!device) return setError(error, reasonForErrno(EBADF, QStringLiteral("열리지 않은 파일")));
+  if (!device) return setError(error, reasonForErrno(EBADF, QCoreApplication::translate("textfile", "열리지 않은 파일")));
   errno = 0;
   if (size > 0 && device->write(data, size) != size) return failed(error);
   return true;
@@ -387,7 +388,7 @@ bool AtomicFile::commit(QString *error) {
     partial_.reset();
     return true;
   }
-  if (!file_) return setError(error, reasonForErrno(EBADF, QStringLiteral("열리지 않은 파일")));
+  if (!file_) return setError(error, reasonForErrno(EBADF, QCoreApplication::translate("textfile", "열리지 않은 파일")));
   if (!file_->flush() || file_->error() != QFileDevice::NoError) return failed(error);
   if (!file_->commit()) return failed(error);
   file_.reset();
@@ -401,7 +402,7 @@ void AtomicFile::cancel() {
 }
 
 QString describeFailure(bool writing, const QString &path, const QString &why) {
-  return (writing ? QStringLiteral("파일을 저장하지 못했습니다.") : QStringLiteral("파일을 읽지 못했습니다.")) +
+  return (writing ? QCoreApplication::translate("textfile", "파일을 저장하지 못했습니다.") : QCoreApplication::translate("textfile", "파일을 읽지 못했습니다.")) +
          QStringLiteral("\n") + path + QStringLiteral("\n(") + why + QStringLiteral(")");
 }
 

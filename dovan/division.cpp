@@ -29,8 +29,8 @@ QVariant DivisionModel::data(const QModelIndex &index, int role) const {
 
 QVariant DivisionModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return QAbstractTableModel::headerData(section, orientation, role);
-  if (section == 0) return QStringLiteral("단어");
-  if (section == 1) return QStringLiteral("뜻");
+  if (section == 0) return tr("단어");
+  if (section == 1) return tr("뜻");
   return {};
 }
 

@@ -19,13 +19,17 @@
 namespace dovan {
 namespace {
 
-const QString kBookFilter = QStringLiteral(
-    "오르반 탄드릴 단어장 파일(*.ots)|*.ots|텍스트 파일(*.txt)|*.txt|모든 형식(*.*)|*.*");
+// The dialogs' texts, read when a dialog opens, in the program's language.
+QString bookFilter() {
+  return frmmain::tr("오르반 탄드릴 단어장 파일(*.ots)|*.ots|텍스트 파일(*.txt)|*.txt|모든 형식(*.*)|*.*");
+}
 // Opening takes other programs' books as well.
-const QString kOpenFilter = QStringLiteral("오르반 탄드릴 단어장 파일(*.ots)|*.ots|텍스트 파일(*.txt)|*.txt|") +
-                            formats::otherFormatsFilterEntry() + QStringLiteral("|모든 형식(*.*)|*.*");
-const QString kOpenTitle = QStringLiteral("단어장 열기");
-const QString kSaveTitle = QStringLiteral("단어장 저장");
+QString openFilter() {
+  return frmmain::tr("오르반 탄드릴 단어장 파일(*.ots)|*.ots|텍스트 파일(*.txt)|*.txt|") +
+         formats::otherFormatsFilterEntry() + frmmain::tr("|모든 형식(*.*)|*.*");
+}
+QString openTitle() { return frmmain::tr("단어장 열기"); }
+QString saveTitle() { return frmmain::tr("단어장 저장"); }
 
 QPushButton *makeButton(QWidget *parent, const char *name, const QString &text) {
   auto *button = new QPushButton(text, parent);
@@ -51,22 +55,22 @@ void saveDialog(QWidget *parent, const QString &title, const QString &filter, co
 
 frmmain::frmmain(QWidget *parent) : QWidget(parent), chooseOpen_(openDialog), chooseSave_(saveDialog) {
   setObjectName(QStringLiteral("frmmain"));
-  setWindowTitle(QStringLiteral("오르반 탄드릴 단어장 합치기/나누기 마법사 v1.1"));
+  setWindowTitle(tr("오르반 탄드릴 단어장 합치기/나누기 마법사 v1.1"));
 
   // Merge.
-  Frame1_ = new QGroupBox(QStringLiteral("합치기"), this);
+  Frame1_ = new QGroupBox(tr("합치기"), this);
   Frame1_->setObjectName(QStringLiteral("Frame1"));
   lst_ = new QListWidget(Frame1_);
   lst_->setObjectName(QStringLiteral("lst"));
   lst_->setSelectionMode(QAbstractItemView::SingleSelection);
-  cmdAdd_ = makeButton(Frame1_, "cmdAdd", QStringLiteral("추가(&A)"));
-  cmdRemove_ = makeButton(Frame1_, "cmdRemove", QStringLiteral("제거(&R)"));
-  Label2_ = new QLabel(QStringLiteral("저장 :"), Frame1_);
+  cmdAdd_ = makeButton(Frame1_, "cmdAdd", tr("추가(&A)"));
+  cmdRemove_ = makeButton(Frame1_, "cmdRemove", tr("제거(&R)"));
+  Label2_ = new QLabel(tr("저장 :"), Frame1_);
   Label2_->setObjectName(QStringLiteral("Label2"));
   txtPath_ = new QLineEdit(Frame1_);
   txtPath_->setObjectName(QStringLiteral("txtPath"));
-  cmdBrowse_ = makeButton(Frame1_, "cmdBrowse", QStringLiteral("찾아보기"));
-  cmdcombine_ = makeButton(Frame1_, "cmdcombine", QStringLiteral("합치기(&C)"));
+  cmdBrowse_ = makeButton(Frame1_, "cmdBrowse", tr("찾아보기"));
+  cmdcombine_ = makeButton(Frame1_, "cmdcombine", tr("합치기(&C)"));
   cmdcombine_->setEnabled(false);
 
   auto *sourceButtons = new QVBoxLayout;
@@ -89,14 +93,14 @@ frmmain::frmmain(QWidget *parent) : QWidget(parent), chooseOpen_(openDialog), ch
   mergeLayout->addLayout(combineRow);
 
   // Divide.
-  Frame2_ = new QGroupBox(QStringLiteral("나누기"), this);
+  Frame2_ = new QGroupBox(tr("나누기"), this);
   Frame2_->setObjectName(QStringLiteral("Frame2"));
-  Label1_ = new QLabel(QStringLiteral("출력 :"), Frame2_);
+  Label1_ = new QLabel(tr("출력 :"), Frame2_);
   Label1_->setObjectName(QStringLiteral("Label1"));
   txtdPath_ = new QLineEdit(Frame2_);
   txtdPath_->setObjectName(QStringLiteral("txtdPath"));
   txtdPath_->setReadOnly(true);
-  cmdDbrowse_ = makeButton(Frame2_, "cmdDbrowse", QStringLiteral("찾아보기"));
+  cmdDbrowse_ = makeButton(Frame2_, "cmdDbrowse", tr("찾아보기"));
   lv_ = new QTableView(Frame2_);
   lv_->setObjectName(QStringLiteral("lv"));
   lv_->setModel(logic_.divisionList());
@@ -110,8 +114,8 @@ frmmain::frmmain(QWidget *parent) : QWidget(parent), chooseOpen_(openDialog), ch
   lv_->verticalHeader()->setDefaultSectionSize(lv_->fontMetrics().height() + 6);
   lv_->horizontalHeader()->setStretchLastSection(true);
   lv_->horizontalHeader()->setDefaultSectionSize(180);
-  cmdDelLst_ = makeButton(Frame2_, "cmdDelLst", QStringLiteral("선택 영역 리스트에서 제거(&D)"));
-  cmdSaveAs_ = makeButton(Frame2_, "cmdSaveAs", QStringLiteral("선택 영역 저장(&S)"));
+  cmdDelLst_ = makeButton(Frame2_, "cmdDelLst", tr("선택 영역 리스트에서 제거(&D)"));
+  cmdSaveAs_ = makeButton(Frame2_, "cmdSaveAs", tr("선택 영역 저장(&S)"));
 
   auto *pathRow = new QHBoxLayout;
   pathRow->addWidget(Label1_);
@@ -161,7 +165,7 @@ void frmmain::remember(const QString &path) {
 
 // The program's one failure message, followed by what failed and why.
 void frmmain::showError(const QString &what) {
-  ui::message(this, QStringLiteral("오류가 발생하였습니다.\n") + what, QStringLiteral("오류"), ui::Icon::Error);
+  ui::message(this, tr("오류가 발생하였습니다.\n") + what, tr("오류"), ui::Icon::Error);
 }
 
 void frmmain::refreshSources() {
@@ -170,7 +174,7 @@ void frmmain::refreshSources() {
 }
 
 void frmmain::add() {
-  chooseOpen_(this, kOpenTitle, QStringLiteral("모든 파일(*.*)|*"), startFolder(), [this](const QString &path) {
+  chooseOpen_(this, openTitle(), tr("모든 파일(*.*)|*"), startFolder(), [this](const QString &path) {
     remember(path);
     logic_.addSource(path);
     refreshSources();
@@ -185,7 +189,7 @@ void frmmain::removeSource() {
 }
 
 void frmmain::browseOutput() {
-  chooseSave_(this, kSaveTitle, kBookFilter, startFolder(), [this](const QString &path) {
+  chooseSave_(this, saveTitle(), bookFilter(), startFolder(), [this](const QString &path) {
     remember(path);
     txtPath_->setText(path);
   });
@@ -196,14 +200,14 @@ void frmmain::combine() {
   // the learner can pick another output or fix a source and merge again.
   QString error;
   if (logic_.combine(&error))
-    ui::message(this, QStringLiteral("저장되었습니다."), QStringLiteral("완료"), ui::Icon::Information,
+    ui::message(this, tr("저장되었습니다."), tr("완료"), ui::Icon::Information,
                 [this] { close(); });
   else
     showError(error);
 }
 
 void frmmain::browseDivision() {
-  chooseOpen_(this, kOpenTitle, kOpenFilter, startFolder(), [this](const QString &path) {
+  chooseOpen_(this, openTitle(), openFilter(), startFolder(), [this](const QString &path) {
     remember(path);
     QString error;
     const bool read = logic_.readForDivision(path, &error);
@@ -219,15 +223,15 @@ RowMarks frmmain::selectedRows() const {
 void frmmain::removeRows() { logic_.removeSelected(selectedRows()); }
 
 void frmmain::saveRows() {
-  chooseSave_(this, kSaveTitle, kBookFilter, startFolder(), [this, marks = selectedRows()](const QString &path) {
+  chooseSave_(this, saveTitle(), bookFilter(), startFolder(), [this, marks = selectedRows()](const QString &path) {
     if (path.isEmpty()) {
-      ui::message(this, QStringLiteral("잘못되었습니다"), QStringLiteral("오류"), ui::Icon::Error);
+      ui::message(this, tr("잘못되었습니다"), tr("오류"), ui::Icon::Error);
       return;
     }
     remember(path);
     QString error;
     if (logic_.saveSelected(path, marks, &error))
-      ui::message(this, QStringLiteral("저장되었습니다"), QStringLiteral("저장"), ui::Icon::Information);
+      ui::message(this, tr("저장되었습니다"), tr("저장"), ui::Icon::Information);
     else
       showError(error);
   });

@@ -2,7 +2,7 @@
 #include <QApplication>
 
 #include "common/commandline.h"
-#include "common/widgets/messagebox.h"
+#include "common/language.h"
 
 #include "dovan/frmmain.h"
 
@@ -10,10 +10,11 @@ int main(int argc, char **argv) {
   const int answered = commandline::answerBeforeWindows(
       argc, argv,
       {QStringLiteral("dovan"), QStringLiteral(SUITE_VERSION),
-       QStringLiteral("오르반 탄드릴 단어장 합치기/나누기 마법사: 여러 단어장을 하나로 합치거나 한 단어장을 나눕니다.")});
+       QString::fromUtf8(QT_TRANSLATE_NOOP(
+           "commandline", "오르반 탄드릴 단어장 합치기/나누기 마법사: 여러 단어장을 하나로 합치거나 한 단어장을 나눕니다."))});
   if (answered >= 0) return answered;
   QApplication app(argc, argv);
-  ui::installQtTranslations(app);
+  language::install(app, QStringLiteral("dovan"));
   QApplication::setApplicationName(QStringLiteral("dovan"));
   dovan::frmmain window;
   window.show();

@@ -1,5 +1,7 @@
 #include "dovan/merge.h"
 
+#include <QCoreApplication>
+
 #include "common/formats/formats.h"
 #include "common/textfile.h"
 
@@ -28,10 +30,10 @@ bool mergeWordBooks(const QStringList &sources, const QString &output, QString *
     if (error) *error = text;
     return false;
   };
-  if (output.isEmpty()) return fail(QStringLiteral("저장할 파일이 정해지지 않았습니다."));
+  if (output.isEmpty()) return fail(QCoreApplication::translate("dovan", "저장할 파일이 정해지지 않았습니다."));
   const Collected collected = collectMergeLines(sources);
   if (!collected.ok) return fail(textfile::describeFailure(false, collected.failedSource, collected.reason));
-  if (collected.lines.isEmpty()) return fail(QStringLiteral("합칠 단어장에 옮길 줄이 하나도 없습니다."));
+  if (collected.lines.isEmpty()) return fail(QCoreApplication::translate("dovan", "합칠 단어장에 옮길 줄이 하나도 없습니다."));
   QString reason;
   if (!textfile::writeLines(output, collected.lines, &reason))
     return fail(textfile::describeFailure(true, output, reason));

@@ -1,5 +1,6 @@
 #include "kimo/commandline.h"
 
+#include <QCoreApplication>
 #include <QCommandLineParser>
 #include <QFileInfo>
 
@@ -29,23 +30,23 @@ CommandOutcome failed(int code, const QString &message) {
 
 CommandOutcome convertBook(const QString &in, const QString &out) {
   if (!knownExtension(out))
-    return failed(2, QStringLiteral("저장할 파일의 확장자를 알 수 없습니다: %1\n"
+    return failed(2, QCoreApplication::translate("kimo", "저장할 파일의 확장자를 알 수 없습니다: %1\n"
                                     ".ots, .txt, .csv, .tsv, .kvtml 가운데 하나를 쓰십시오.")
                          .arg(out));
   const formats::Format to = formats::formatOf(out);
   if (!formats::canWrite(to))
-    return failed(2, QStringLiteral("Anki 꾸러미로는 저장할 수 없습니다: %1\n"
+    return failed(2, QCoreApplication::translate("kimo", "Anki 꾸러미로는 저장할 수 없습니다: %1\n"
                                     "Anki에서 가져오려면 TSV 파일(.tsv)로 저장하십시오.")
                          .arg(out));
   formats::Book book;
   QString reason;
   if (!formats::readBook(in, &book, &reason))
-    return failed(1, QStringLiteral("변환하지 못했습니다. ") + textfile::describeFailure(false, in, reason));
+    return failed(1, QCoreApplication::translate("kimo", "변환하지 못했습니다. ") + textfile::describeFailure(false, in, reason));
   if (!formats::writeBook(out, book, &reason))
-    return failed(1, QStringLiteral("변환하지 못했습니다. ") + textfile::describeFailure(true, out, reason));
+    return failed(1, QCoreApplication::translate("kimo", "변환하지 못했습니다. ") + textfile::describeFailure(true, out, reason));
   CommandOutcome outcome;
   outcome.handled = true;
-  outcome.output = QStringLiteral("%1 (%2) → %3 (%4): 항목 %5개를 옮겼습니다.")
+  outcome.output = QCoreApplication::translate("kimo", "%1 (%2) → %3 (%4): 항목 %5개를 옮겼습니다.")
                        .arg(in, formats::formatName(formats::formatOf(in)), out, formats::formatName(to))
                        .arg(book.entries.size());
   return outcome;
@@ -60,18 +61,18 @@ CommandOutcome runCommandLine(const QStringList &arguments, const QString &versi
     return {};
   QCommandLineParser parser;
   parser.setApplicationDescription(
-      QStringLiteral("오르반 탄드릴 Smart Converter: 자유로운 목록을 단어장으로 바꿉니다.\n"
+      QCoreApplication::translate("kimo", "오르반 탄드릴 Smart Converter: 자유로운 목록을 단어장으로 바꿉니다.\n"
                      "--convert로는 창 없이 단어장의 형식을 바꿉니다(CSV, TSV, KVTML, Anki 꾸러미, 탄드릴 단어장)."));
   const QCommandLineOption help = commandline::helpOption();
   const QCommandLineOption versionOption = commandline::versionOption();
   const QCommandLineOption convert(QStringLiteral("convert"),
-                                   QStringLiteral("IN을 OUT으로 변환합니다. OUT의 확장자가 형식을 정합니다(.ots와 .txt는 "
+                                   QCoreApplication::translate("kimo", "IN을 OUT으로 변환합니다. OUT의 확장자가 형식을 정합니다(.ots와 .txt는 "
                                                   "탄드릴 단어장, .csv, .tsv, .kvtml)."));
   parser.addOption(help);
   parser.addOption(versionOption);
   parser.addOption(convert);
-  parser.addPositionalArgument(QStringLiteral("IN"), QStringLiteral("읽을 단어장 (--convert와 함께)"));
-  parser.addPositionalArgument(QStringLiteral("OUT"), QStringLiteral("쓸 단어장 (--convert와 함께)"));
+  parser.addPositionalArgument(QStringLiteral("IN"), QCoreApplication::translate("kimo", "읽을 단어장 (--convert와 함께)"));
+  parser.addPositionalArgument(QStringLiteral("OUT"), QCoreApplication::translate("kimo", "쓸 단어장 (--convert와 함께)"));
   if (!parser.parse(arguments)) return failed(2, parser.errorText() + u'\n' + parser.helpText());
   CommandOutcome outcome;
   outcome.handled = true;
@@ -84,10 +85,10 @@ CommandOutcome runCommandLine(const QStringList &arguments, const QString &versi
     return outcome;
   }
   if (!parser.isSet(convert))
-    return failed(2, QStringLiteral("알 수 없는 인수입니다: %1\n").arg(parser.positionalArguments().join(u' ')) +
+    return failed(2, QCoreApplication::translate("kimo", "알 수 없는 인수입니다: %1\n").arg(parser.positionalArguments().join(u' ')) +
                          parser.helpText());
   const QStringList files = parser.positionalArguments();
-  if (files.size() != 2) return failed(2, QStringLiteral("--convert에는 IN과 OUT 두 파일이 필요합니다.\n") + parser.helpText());
+  if (files.size() != 2) return failed(2, QCoreApplication::translate("kimo", "--convert에는 IN과 OUT 두 파일이 필요합니다.\n") + parser.helpText());
   return convertBook(files[0], files[1]);
 }
 

@@ -1,5 +1,6 @@
 #include "kimo/converter.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -82,19 +83,19 @@ QString editorTextFromWork(const QString &workText) {
 QString exampleText(int k) {
   QString heading;
   switch (k) {
-    case 0: heading = QStringLiteral("//스페이스로 단어와 뜻이 구분되어 있을 경우"); break;
-    case 1: heading = QStringLiteral("//특정 문자(ex:콤마 혹은 세미콜론)로 단어와 뜻이 구분되어 있을 경우"); break;
-    case 3: heading = QStringLiteral("//스페이스나 특정문자가 한 줄의 뜻에 중복 포함된 경우"); break;
+    case 0: heading = QCoreApplication::translate("kimo", "//스페이스로 단어와 뜻이 구분되어 있을 경우"); break;
+    case 1: heading = QCoreApplication::translate("kimo", "//특정 문자(ex:콤마 혹은 세미콜론)로 단어와 뜻이 구분되어 있을 경우"); break;
+    case 3: heading = QCoreApplication::translate("kimo", "//스페이스나 특정문자가 한 줄의 뜻에 중복 포함된 경우"); break;
     default: return {};
   }
   QString text = heading + kCrLf + kCrLf;
   for (int i = 1; i <= 10; ++i) {
     const QString n = QString::number(i);
     switch (k) {
-      case 0: text += QStringLiteral("단어") + n + QStringLiteral(" Meaning") + n; break;
-      case 1: text += QStringLiteral("단어") + n + QStringLiteral(",Meaning") + n; break;
+      case 0: text += QCoreApplication::translate("kimo", "단어") + n + QStringLiteral(" Meaning") + n; break;
+      case 1: text += QCoreApplication::translate("kimo", "단어") + n + QStringLiteral(",Meaning") + n; break;
       default:
-        text += QStringLiteral("단어") + n + QStringLiteral(" Meaning") + n + QStringLiteral(", Second Meaning");
+        text += QCoreApplication::translate("kimo", "단어") + n + QStringLiteral(" Meaning") + n + QStringLiteral(", Second Meaning");
         break;
     }
     text += kCrLf;
@@ -136,9 +137,9 @@ QString wordBookFolder(const QString &documents) {
 }
 
 QString SmartConverter::warningText() {
-  return QStringLiteral("변환된 내용에 예외가 있을 수 있습니다.\n변환된 텍스트를 확인해 보시기 바랍니다.");
+  return QCoreApplication::translate("kimo", "변환된 내용에 예외가 있을 수 있습니다.\n변환된 텍스트를 확인해 보시기 바랍니다.");
 }
 
-QString SmartConverter::warningTitle() { return QStringLiteral("주의"); }
+QString SmartConverter::warningTitle() { return QCoreApplication::translate("kimo", "주의"); }
 
 }  // namespace kimo

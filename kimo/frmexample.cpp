@@ -11,13 +11,13 @@ namespace kimo {
 
 frmexample::frmexample(QWidget *parent) : QWidget(parent, Qt::Window) {
   setObjectName(QStringLiteral("frmexample"));
-  setWindowTitle(QStringLiteral("변환할 수 있는 파일의 예"));
+  setWindowTitle(tr("변환할 수 있는 파일의 예"));
 
   txt_ = new QPlainTextEdit(this);
   txt_->setObjectName(QStringLiteral("txt"));
   txt_->setLineWrapMode(QPlainTextEdit::NoWrap);
 
-  Command1_ = new QPushButton(QStringLiteral("닫기"), this);
+  Command1_ = new QPushButton(tr("닫기"), this);
   Command1_->setObjectName(QStringLiteral("Command1"));
   connect(Command1_, &QPushButton::clicked, this, &QWidget::close);
 

@@ -42,20 +42,20 @@ QPushButton *makeButton(QWidget *parent, const QString &name, const QString &tex
 
 frmmain::frmmain(QWidget *parent) : QWidget(parent) {
   setObjectName(QStringLiteral("frmmain"));
-  setWindowTitle(QStringLiteral("오르반 탄드릴 Smart Converter v0.5"));
+  setWindowTitle(tr("오르반 탄드릴 Smart Converter v0.5"));
 
   Label1_ = makeLabel(this, "Label1",
-                      QStringLiteral("1단계 : 텍스트 문서를 아래 칸에 복사-붙여넣기 하세요. 양이 너무 많아 짤릴 경우엔 "
+                      tr("1단계 : 텍스트 문서를 아래 칸에 복사-붙여넣기 하세요. 양이 너무 많아 짤릴 경우엔 "
                                      "분할해서 삽입해 주세요."));
   Label1_->setWordWrap(true);
-  Label2_ = makeLabel(this, "Label2", QStringLiteral("2단계 : 변환 방법을 선택해 주세요."));
+  Label2_ = makeLabel(this, "Label2", tr("2단계 : 변환 방법을 선택해 주세요."));
   Label3_ = makeLabel(this, "Label3",
-                      QStringLiteral("3단계 : 변환을 시작하세요!             4단계 : 단어장으로 저장하세요."));
+                      tr("3단계 : 변환을 시작하세요!             4단계 : 단어장으로 저장하세요."));
   // What the save really does with the text (CP949, else UTF-8).
-  Label5_ = makeLabel(this, "Label5", QStringLiteral("ANSI(CP949)로 저장, CP949에 없는 글자가 있으면 UTF-8로 저장"));
-  Label5_->setToolTip(QStringLiteral("단어장은 ANSI(CP949)로 저장됩니다. CP949로 쓸 수 없는 글자(é, ü, 이모지 등)가 "
+  Label5_ = makeLabel(this, "Label5", tr("ANSI(CP949)로 저장, CP949에 없는 글자가 있으면 UTF-8로 저장"));
+  Label5_->setToolTip(tr("단어장은 ANSI(CP949)로 저장됩니다. CP949로 쓸 수 없는 글자(é, ü, 이모지 등)가 "
                                      "있으면 글자를 잃지 않도록 파일 전체를 UTF-8로 저장합니다."));
-  Label6_ = makeLabel(this, "Label6", QStringLiteral("구분자"));
+  Label6_ = makeLabel(this, "Label6", tr("구분자"));
 
   // A plain-text editor: it stays quick with a megabyte of list.
   rtf_ = new QPlainTextEdit(this);
@@ -65,9 +65,9 @@ frmmain::frmmain(QWidget *parent) : QWidget(parent) {
   rtf_->setFont(tahoma);
   rtf_->setLineWrapMode(QPlainTextEdit::NoWrap);
 
-  opt_[0] = new QRadioButton(QStringLiteral("단어 abc"), this);
+  opt_[0] = new QRadioButton(tr("단어 abc"), this);
   opt_[0]->setObjectName(QStringLiteral("opt(0)"));
-  opt_[1] = new QRadioButton(QStringLiteral("단어,abc"), this);
+  opt_[1] = new QRadioButton(tr("단어,abc"), this);
   opt_[1]->setObjectName(QStringLiteral("opt(1)"));
   opt_[0]->setChecked(true);
   auto *group = new QButtonGroup(this);
@@ -78,18 +78,18 @@ frmmain::frmmain(QWidget *parent) : QWidget(parent) {
   tsep_->setObjectName(QStringLiteral("tsep"));
   tsep_->setMaximumWidth(tsep_->fontMetrics().horizontalAdvance(QStringLiteral("MMMMMM")) + 12);
 
-  Check1_ = new QCheckBox(QStringLiteral("행 단위 구분"), this);
+  Check1_ = new QCheckBox(tr("행 단위 구분"), this);
   Check1_->setObjectName(QStringLiteral("Check1"));
   Check1_->setChecked(true);
-  Frame2_ = new QGroupBox(QStringLiteral("추가 옵션"), this);
+  Frame2_ = new QGroupBox(tr("추가 옵션"), this);
   Frame2_->setObjectName(QStringLiteral("Frame2"));
 
   for (int k : {0, 1, 3}) {
-    cmd_[k] = makeButton(this, QStringLiteral("cmd(%1)").arg(k), QStringLiteral("예제"));
+    cmd_[k] = makeButton(this, QStringLiteral("cmd(%1)").arg(k), tr("예제"));
     connect(cmd_[k], &QPushButton::clicked, this, [this, k] { showExample(k); });
   }
-  Command1_ = makeButton(this, QStringLiteral("Command1"), QStringLiteral("변환 시작(&C)"));
-  Command2_ = makeButton(this, QStringLiteral("Command2"), QStringLiteral("단어장으로 저장"));
+  Command1_ = makeButton(this, QStringLiteral("Command1"), tr("변환 시작(&C)"));
+  Command2_ = makeButton(this, QStringLiteral("Command2"), tr("단어장으로 저장"));
 
   // Layout: the guide, the text, the choices, then the two actions.
   auto *choices = new QGridLayout;
@@ -139,7 +139,7 @@ frmmain::frmmain(QWidget *parent) : QWidget(parent) {
   example_ = new frmexample(this);
 
   chooseSave_ = [](QWidget *parent, const QString &folder, std::function<void(const QString &)> chosen) {
-    ui::chooseSaveFile(parent, QStringLiteral("단어장 저장"), QStringLiteral("단어장 파일(*.ots)|*.ots"),
+    ui::chooseSaveFile(parent, tr("단어장 저장"), tr("단어장 파일(*.ots)|*.ots"),
                        std::move(chosen), folder);
   };
 
@@ -181,7 +181,7 @@ void frmmain::save() {
     QString reason;
     // The text stays in the editor whatever happens, so nothing is lost.
     if (!logic_.save(path, workTextFromEditor(rtf_->toPlainText()), QDate::currentDate(), &reason))
-      ui::message(this, textfile::describeFailure(true, path, reason), QStringLiteral("오류"), ui::Icon::Error);
+      ui::message(this, textfile::describeFailure(true, path, reason), tr("오류"), ui::Icon::Error);
   });
 }
 

@@ -2,7 +2,7 @@
 // line it also converts word books between formats, without a window.
 #include <QApplication>
 
-#include "common/widgets/messagebox.h"
+#include "common/language.h"
 
 #include "kimo/commandline.h"
 #include "kimo/frmmain.h"
@@ -14,6 +14,7 @@ int main(int argc, char **argv) {
     // Command-line work needs no display.
     QCoreApplication core(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("kimo"));
+    language::install(core, QStringLiteral("kimo"));
     const kimo::CommandOutcome outcome = kimo::runCommandLine(arguments, QStringLiteral(SUITE_VERSION));
     if (outcome.handled) {
       commandline::print(outcome);
@@ -21,7 +22,7 @@ int main(int argc, char **argv) {
     }
   }
   QApplication app(argc, argv);
-  ui::installQtTranslations(app);
+  language::install(app, QStringLiteral("kimo"));
   QApplication::setApplicationName(QStringLiteral("kimo"));
   kimo::frmmain window;
   window.show();

@@ -12,7 +12,7 @@ packages=(
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   gstreamer1.0-plugins-bad gstreamer1.0-plugins-ugly gstreamer1.0-libav
   libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-translations-l10n qt6-image-formats-plugins
+  qt6-translations-l10n qt6-image-formats-plugins qt6-l10n-tools qt6-tools-dev
   fonts-noto-cjk fonts-dejavu-core xvfb xauth xdotool imagemagick python3
   poppler-utils
   ffmpeg

@@ -2,7 +2,7 @@
 #include <QApplication>
 
 #include "common/commandline.h"
-#include "common/widgets/messagebox.h"
+#include "common/language.h"
 
 #include "zerel/windows/frmmain.h"
 
@@ -13,7 +13,7 @@ int main(int argc, char **argv) {
        QStringLiteral("오르반 탄드릴 단어장 관리자: 단어장 폴더를 둘러보고, 마법사로 단어장을 만들고 고칩니다.")});
   if (answered >= 0) return answered;
   QApplication app(argc, argv);
-  ui::installQtTranslations(app);
+  language::install(app, QStringLiteral("zerel"));
   // The settings live in the configuration folder named after the program.
   QCoreApplication::setApplicationName(QStringLiteral("zerel"));
   frmmain window(zerel::ManagerLogic::defaultSettingsFile(), zerel::ManagerLogic::defaultDocuments());

@@ -429,6 +429,8 @@ class Run:
             "XDG_RUNTIME_DIR": self.runtime,
             "LANG": "ko_KR.UTF-8",
             "LANGUAGE": "ko_KR:ko",
+            # The runs read the Korean texts, whatever the machine's locale.
+            "TANDRIL_LANG": "ko",
             "QT_QPA_PLATFORM": "xcb",
             "QT_QPA_GENERIC_PLUGINS": "e2eprobe",
             "QT_PLUGIN_PATH": os.path.abspath(args.plugins),

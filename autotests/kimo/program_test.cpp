@@ -66,4 +66,25 @@ TEST(kimoProgram, ConvertsAPastedListAndSavesItAsAWordBook) {
   EXPECT_TRUE(testsupport::readBytes(book).contains(testsupport::cp949(QStringLiteral("노란 바나나"))));
 }
 
+// The language changes what the window says, never what it writes.
+TEST(kimoProgram, SpeaksEnglishOrKoreanAndWritesTheSameBookInEither) {
+  testsupport::FakeHome home;
+  QByteArray written[2];
+  const char *languages[] = {"ko", "en"};
+  const QString titles[] = {QStringLiteral("title: 오르반 탄드릴 Smart Converter v0.5"),
+                            QStringLiteral("title: Orban Tandril Smart Converter v0.5")};
+  for (int i = 0; i < 2; ++i) {
+    const testsupport::ProgramLanguage language(languages[i]);
+    const QString book = QDir(home.documents()).filePath(QStringLiteral("단어장-%1.ots").arg(QLatin1String(languages[i])));
+    const testsupport::ProbedRun run =
+        runProbed(QStringLiteral("kimo"), {"title", "set rtf apple 사과\\nbanana 노란 바나나", "click Command1",
+                                           "answer", "click Command2", QStringLiteral("choose ") + book, "close"});
+    ASSERT_TRUE(run.finished) << shown(run);
+    EXPECT_EQ(run.report.value(0), titles[i]) << shown(run);
+    written[i] = testsupport::readBytes(book);
+  }
+  ASSERT_FALSE(written[0].isEmpty());
+  EXPECT_EQ(written[0], written[1]);
+}
+
 }  // namespace

@@ -166,4 +166,15 @@ CommandRun runWithoutDisplay(const QString &name, const QStringList &arguments, 
           QString::fromLocal8Bit(process.readAllStandardOutput()), QString::fromLocal8Bit(process.readAllStandardError())};
 }
 
+ProgramLanguage::ProgramLanguage(const char *language) : old_(qgetenv("TANDRIL_LANG")) {
+  qputenv("TANDRIL_LANG", language);
+}
+
+ProgramLanguage::~ProgramLanguage() {
+  if (old_.isNull())
+    qunsetenv("TANDRIL_LANG");
+  else
+    qputenv("TANDRIL_LANG", old_);
+}
+
 }  // namespace testsupport

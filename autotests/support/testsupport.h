@@ -86,4 +86,17 @@ class FakeHome {
   QByteArray oldHome_, oldConfig_, oldData_, oldCache_, oldDocs_;
 };
 
+// TANDRIL_LANG ("ko", "en") for the programs started while the object lives;
+// the earlier value comes back after.
+class ProgramLanguage {
+ public:
+  explicit ProgramLanguage(const char *language);
+  ~ProgramLanguage();
+  ProgramLanguage(const ProgramLanguage &) = delete;
+  ProgramLanguage &operator=(const ProgramLanguage &) = delete;
+
+ private:
+  QByteArray old_;
+};
+
 }  // namespace testsupport

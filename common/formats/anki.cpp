@@ -1,5 +1,6 @@
 #include "common/formats/anki.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QTemporaryFile>
 #include <QUrl>
@@ -28,7 +29,7 @@ constexpr int kMaxProgressSteps = 200000;
 
 const char *const kMembers[] = {"collection.anki21b", "collection.anki21", "collection.anki2"};
 
-QString packageFault(const QString &what) { return QStringLiteral("Anki 꾸러미를 읽을 수 없습니다: %1").arg(what); }
+QString packageFault(const QString &what) { return QCoreApplication::translate("formats", "Anki 꾸러미를 읽을 수 없습니다: %1").arg(what); }
 
 struct ZstdFree {
   void operator()(ZSTD_DCtx *c) const { ZSTD_freeDCtx(c); }
@@ -61,7 +62,7 @@ class Unpacker {
       if (size >= 4 && quint8(data[0]) == 0x28 && quint8(data[1]) == 0xB5 && quint8(data[2]) == 0x2F &&
           quint8(data[3]) == 0xFD) {
         zstd_.reset(ZSTD_createDCtx());
-        if (!zstd_) return fail(QStringLiteral("메모리가 부족합니다."));
+        if (!zstd_) return fail(QCoreApplication::translate("formats", "메모리가 부족합니다."));
         // The window bounds the memory the decoder takes.
         ZSTD_DCtx_setParameter(zstd_.get(), ZSTD_d_windowLogMax, 27);
         const unsigned long long declared = ZSTD_getFrameContentSize(data, size);
@@ -76,7 +77,7 @@ class Unpacker {
     while (in.pos < in.size) {
       ZSTD_outBuffer outBuf{buffer, sizeof buffer, 0};
       const size_t rc = ZSTD_decompressStream(zstd_.get(), &outBuf, &in);
-      if (ZSTD_isError(rc)) return fail(QStringLiteral("압축된 모음이 손상되었습니다(%1).").arg(QLatin1String(ZSTD_getErrorName(rc))));
+      if (ZSTD_isError(rc)) return fail(QCoreApplication::translate("formats", "압축된 모음이 손상되었습니다(%1).").arg(QLatin1String(ZSTD_getErrorName(rc))));
       frameDone_ = rc == 0;
       if (!write(buffer, qint64(outBuf.pos))) return false;
     }
@@ -84,7 +85,7 @@ class Unpacker {
     while (!frameDone_) {
       ZSTD_outBuffer outBuf{buffer, sizeof buffer, 0};
       const size_t rc = ZSTD_decompressStream(zstd_.get(), &outBuf, &in);
-      if (ZSTD_isError(rc)) return fail(QStringLiteral("압축된 모음이 손상되었습니다(%1).").arg(QLatin1String(ZSTD_getErrorName(rc))));
+      if (ZSTD_isError(rc)) return fail(QCoreApplication::translate("formats", "압축된 모음이 손상되었습니다(%1).").arg(QLatin1String(ZSTD_getErrorName(rc))));
       frameDone_ = rc == 0;
       if (!write(buffer, qint64(outBuf.pos))) return false;
       if (outBuf.pos < sizeof buffer) break;
@@ -93,7 +94,7 @@ class Unpacker {
   }
 
   bool finish() {
-    if (zstd_ && !frameDone_) return fail(QStringLiteral("압축된 모음이 중간에 끊겼습니다."));
+    if (zstd_ && !frameDone_) return fail(QCoreApplication::translate("formats", "압축된 모음이 중간에 끊겼습니다."));
     if (!out_.flush()) return fail(out_.errorString());
     return true;
   }
@@ -105,12 +106,12 @@ class Unpacker {
   bool write(const char *data, qint64 size) {
     if (size == 0) return true;
     if (written_ + size > kMaxCollectionSize) return tooLarge();
-    if (out_.write(data, size) != size) return fail(QStringLiteral("임시 파일에 쓸 수 없습니다(%1).").arg(out_.errorString()));
+    if (out_.write(data, size) != size) return fail(QCoreApplication::translate("formats", "임시 파일에 쓸 수 없습니다(%1).").arg(out_.errorString()));
     written_ += size;
     return true;
   }
   bool tooLarge() {
-    return fail(QStringLiteral("모음이 너무 큽니다(풀면 %1 MB 넘게).").arg(kMaxCollectionSize / (1024 * 1024)));
+    return fail(QCoreApplication::translate("formats", "모음이 너무 큽니다(풀면 %1 MB 넘게).").arg(kMaxCollectionSize / (1024 * 1024)));
   }
   bool fail(const QString &why) {
     error_ = why;
@@ -135,7 +136,7 @@ ReadResult readCollection(const QString &path, const WordBookSink &sink) {
   const int rc = sqlite3_open_v2(uri.constData(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
   std::unique_ptr<sqlite3, SqliteCloser> db(raw);
   if (rc != SQLITE_OK || !db) {
-    result.error = packageFault(QStringLiteral("모음을 열 수 없습니다."));
+    result.error = packageFault(QCoreApplication::translate("formats", "모음을 열 수 없습니다."));
     return result;
   }
   // The database comes from outside: it runs none of its own code.
@@ -156,13 +157,13 @@ ReadResult readCollection(const QString &path, const WordBookSink &sink) {
   auto tables = prepare("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name IN ('col', 'notes')");
   if (!tables || sqlite3_step(tables.get()) != SQLITE_ROW || sqlite3_column_int(tables.get(), 0) != 2) {
     result.error = sqlite3_errcode(db.get()) == SQLITE_NOTADB || sqlite3_errcode(db.get()) == SQLITE_CORRUPT
-                       ? packageFault(QStringLiteral("모음이 SQLite 데이터베이스가 아닙니다."))
-                       : packageFault(QStringLiteral("Anki 모음이 아닙니다(col, notes 표가 없습니다)."));
+                       ? packageFault(QCoreApplication::translate("formats", "모음이 SQLite 데이터베이스가 아닙니다."))
+                       : packageFault(QCoreApplication::translate("formats", "Anki 모음이 아닙니다(col, notes 표가 없습니다)."));
     return result;
   }
   auto notes = prepare("SELECT flds FROM notes ORDER BY id");
   if (!notes) {
-    result.error = packageFault(QStringLiteral("Anki 모음이 아닙니다(notes 표에 flds 칸이 없습니다)."));
+    result.error = packageFault(QCoreApplication::translate("formats", "Anki 모음이 아닙니다(notes 표에 flds 칸이 없습니다)."));
     return result;
   }
   qsizetype number = 0;
@@ -190,8 +191,8 @@ ReadResult readCollection(const QString &path, const WordBookSink &sink) {
     if (!emitEntry(result, sink, std::move(word), std::move(meaning))) break;
   }
   if (step != SQLITE_ROW && step != SQLITE_DONE) {
-    result.error = step == SQLITE_INTERRUPT ? packageFault(QStringLiteral("모음을 읽는 데 너무 오래 걸립니다."))
-                                            : packageFault(QStringLiteral("모음이 손상되었습니다(%1).")
+    result.error = step == SQLITE_INTERRUPT ? packageFault(QCoreApplication::translate("formats", "모음을 읽는 데 너무 오래 걸립니다."))
+                                            : packageFault(QCoreApplication::translate("formats", "모음이 손상되었습니다(%1).")
                                                                .arg(QString::fromUtf8(sqlite3_errmsg(db.get()))));
     return result;
   }
@@ -204,8 +205,8 @@ ReadResult readPackage(ZipArchive &zip, bool opened, const WordBookSink &sink) {
   if (!opened) {
     switch (zip.fault()) {
       case ZipArchive::Fault::Unreadable: result.error = zip.error(); break;
-      case ZipArchive::Fault::NotZip: result.error = packageFault(QStringLiteral("zip 압축 파일이 아닙니다.")); break;
-      default: result.error = packageFault(QStringLiteral("zip 압축 파일이 손상되었습니다.")); break;
+      case ZipArchive::Fault::NotZip: result.error = packageFault(QCoreApplication::translate("formats", "zip 압축 파일이 아닙니다.")); break;
+      default: result.error = packageFault(QCoreApplication::translate("formats", "zip 압축 파일이 손상되었습니다.")); break;
     }
     return result;
   }
@@ -216,7 +217,7 @@ ReadResult readPackage(ZipArchive &zip, bool opened, const WordBookSink &sink) {
   for (qsizetype i = 0; i < entries.size(); ++i) {
     const QByteArray &member = entries[i].name;
     if (escapesFolder(member)) {
-      result.error = packageFault(QStringLiteral("폴더 밖을 가리키는 이름(%1)이 들어 있습니다.").arg(QString::fromUtf8(member)));
+      result.error = packageFault(QCoreApplication::translate("formats", "폴더 밖을 가리키는 이름(%1)이 들어 있습니다.").arg(QString::fromUtf8(member)));
       return result;
     }
     for (int r = 0; r < rank; ++r)
@@ -226,20 +227,20 @@ ReadResult readPackage(ZipArchive &zip, bool opened, const WordBookSink &sink) {
       }
   }
   if (chosen < 0) {
-    result.error = packageFault(QStringLiteral("모음(collection.anki2)이 들어 있지 않습니다."));
+    result.error = packageFault(QCoreApplication::translate("formats", "모음(collection.anki2)이 들어 있지 않습니다."));
     return result;
   }
   const ZipArchive::Entry &entry = entries[chosen];
   const qint64 size = qint64(std::min<quint64>(entry.uncompressedSize, quint64(kMaxCollectionSize) + 1));
   if (size > kMaxCollectionSize ||
       (size > kRatioCheckedFrom && size / qint64(std::max<quint64>(entry.compressedSize, 1)) > kMaxRatio)) {
-    result.error = packageFault(QStringLiteral("모음이 너무 크거나 지나치게 압축되어 있습니다(zip 폭탄)."));
+    result.error = packageFault(QCoreApplication::translate("formats", "모음이 너무 크거나 지나치게 압축되어 있습니다(zip 폭탄)."));
     return result;
   }
 
   QTemporaryFile unpacked(QDir::tempPath() + QStringLiteral("/tandril-anki-XXXXXX.db"));
   if (!unpacked.open()) {
-    result.error = packageFault(QStringLiteral("임시 파일을 만들 수 없습니다(%1).").arg(unpacked.errorString()));
+    result.error = packageFault(QCoreApplication::translate("formats", "임시 파일을 만들 수 없습니다(%1).").arg(unpacked.errorString()));
     return result;
   }
   Unpacker unpacker(unpacked);
@@ -249,7 +250,7 @@ ReadResult readPackage(ZipArchive &zip, bool opened, const WordBookSink &sink) {
     taken += got;
     // The header's size is not taken on trust.
     if (taken > size) {
-      stopped = QStringLiteral("모음이 적힌 크기보다 큽니다.");
+      stopped = QCoreApplication::translate("formats", "모음이 적힌 크기보다 큽니다.");
       return false;
     }
     if (!unpacker.feed(data, size_t(got))) {
@@ -260,7 +261,7 @@ ReadResult readPackage(ZipArchive &zip, bool opened, const WordBookSink &sink) {
   });
   if (!extracted) {
     result.error = !stopped.isEmpty() ? packageFault(stopped)
-                                      : packageFault(QStringLiteral("모음을 풀 수 없습니다(%1).").arg(zip.error()));
+                                      : packageFault(QCoreApplication::translate("formats", "모음을 풀 수 없습니다(%1).").arg(zip.error()));
     return result;
   }
   if (!unpacker.finish()) {

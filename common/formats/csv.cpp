@@ -1,5 +1,7 @@
 #include "common/formats/csv.h"
 
+#include <QCoreApplication>
+
 #include "common/formats/html.h"
 #include "common/textfile.h"
 
@@ -231,11 +233,11 @@ ReadResult readCsv(const QByteArray &bytes, QChar separator, const WordBookSink 
     const RecordReader::Status status = reader.next(&fields, &line);
     if (status == RecordReader::Status::End) break;
     if (status == RecordReader::Status::UnclosedQuote) {
-      result.error = QStringLiteral("%1번째 줄에서 연 따옴표가 닫히지 않았습니다.").arg(line + headerLines);
+      result.error = QCoreApplication::translate("formats", "%1번째 줄에서 연 따옴표가 닫히지 않았습니다.").arg(line + headerLines);
       return result;
     }
     if (status == RecordReader::Status::FieldTooLong) {
-      result.error = QStringLiteral("%1번째 줄의 칸이 너무 깁니다(%2자 넘게).").arg(line + headerLines).arg(kMaxFieldLength);
+      result.error = QCoreApplication::translate("formats", "%1번째 줄의 칸이 너무 깁니다(%2자 넘게).").arg(line + headerLines).arg(kMaxFieldLength);
       return result;
     }
     if (std::all_of(fields.cbegin(), fields.cend(), [](const QString &f) { return f.isEmpty(); })) continue;

@@ -1,5 +1,6 @@
 #include "common/formats/formats.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QUrl>
@@ -24,15 +25,15 @@ QString suffixOf(const QString &pathOrAddress) {
 
 // What bytes hold, told by their first bytes; empty for plain text.
 QString contentKind(const QByteArray &bytes) {
-  if (bytes.startsWith("PK\x03\x04") || bytes.startsWith("PK\x05\x06")) return QStringLiteral("zip 압축 파일");
-  if (bytes.startsWith(QByteArray("SQLite format 3\0", 16))) return QStringLiteral("SQLite 데이터베이스");
-  if (bytes.startsWith("\x28\xB5\x2F\xFD")) return QStringLiteral("zstd 압축 파일");
-  if (bytes.startsWith("%PDF")) return QStringLiteral("PDF 문서");
+  if (bytes.startsWith("PK\x03\x04") || bytes.startsWith("PK\x05\x06")) return QCoreApplication::translate("formats", "zip 압축 파일");
+  if (bytes.startsWith(QByteArray("SQLite format 3\0", 16))) return QCoreApplication::translate("formats", "SQLite 데이터베이스");
+  if (bytes.startsWith("\x28\xB5\x2F\xFD")) return QCoreApplication::translate("formats", "zstd 압축 파일");
+  if (bytes.startsWith("%PDF")) return QCoreApplication::translate("formats", "PDF 문서");
   if (!textfile::looksLikeText(bytes.first(std::min<qsizetype>(bytes.size(), 64 * 1024))))
-    return QStringLiteral("텍스트가 아닌 파일");
+    return QCoreApplication::translate("formats", "텍스트가 아닌 파일");
   const QString head = textfile::decode(bytes.first(std::min<qsizetype>(bytes.size(), 4096))).text.trimmed();
   if (head.startsWith(QLatin1String("<?xml")) || head.startsWith(QLatin1String("<kvtml"))) {
-    return head.contains(QLatin1String("<kvtml")) ? QStringLiteral("KVTML 단어장") : QStringLiteral("XML 문서");
+    return head.contains(QLatin1String("<kvtml")) ? QCoreApplication::translate("formats", "KVTML 단어장") : QCoreApplication::translate("formats", "XML 문서");
   }
   return {};
 }
@@ -103,11 +104,11 @@ Format formatOf(const QString &pathOrAddress) {
 
 QString formatName(Format format) {
   switch (format) {
-    case Format::WordBook: return QStringLiteral("오르반 탄드릴 단어장");
-    case Format::Csv: return QStringLiteral("CSV 파일");
-    case Format::Tsv: return QStringLiteral("TSV 파일");
-    case Format::Kvtml: return QStringLiteral("KVTML 파일");
-    case Format::Anki: return QStringLiteral("Anki 꾸러미");
+    case Format::WordBook: return QCoreApplication::translate("formats", "오르반 탄드릴 단어장");
+    case Format::Csv: return QCoreApplication::translate("formats", "CSV 파일");
+    case Format::Tsv: return QCoreApplication::translate("formats", "TSV 파일");
+    case Format::Kvtml: return QCoreApplication::translate("formats", "KVTML 파일");
+    case Format::Anki: return QCoreApplication::translate("formats", "Anki 꾸러미");
   }
   return {};
 }
@@ -118,13 +119,13 @@ QStringList otherFormatPatterns() {
 }
 
 QString otherFormatsFilter() {
-  return QStringLiteral("다른 프로그램의 단어장(%1)").arg(otherFormatPatterns().join(u' '));
+  return QCoreApplication::translate("formats", "다른 프로그램의 단어장(%1)").arg(otherFormatPatterns().join(u' '));
 }
 
 QString otherFormatsFilterEntry() { return otherFormatsFilter() + u'|' + otherFormatPatterns().join(u';'); }
 
 QString exportFilter() {
-  return QStringLiteral("CSV 파일(*.csv)|*.csv|KVTML 파일(*.kvtml)|*.kvtml|Anki 가져오기용 텍스트(*.tsv)|*.tsv");
+  return QCoreApplication::translate("formats", "CSV 파일(*.csv)|*.csv|KVTML 파일(*.kvtml)|*.kvtml|Anki 가져오기용 텍스트(*.tsv)|*.tsv");
 }
 
 QStringList wordBookPatterns() { return folders::kWordBookPatterns + otherFormatPatterns(); }
@@ -140,13 +141,13 @@ ReadResult readWordBookBytes(const QByteArray &bytes, Format format, const WordB
       if (!kind.isEmpty()) return refused(reason::notThisFormat(formatName(format), kind));
       return readCsv(bytes, format == Format::Tsv ? QChar(u'\t') : QChar(), sink);
     case Format::Kvtml:
-      if (!kind.isEmpty() && kind != QStringLiteral("KVTML 단어장") && kind != QStringLiteral("XML 문서"))
+      if (!kind.isEmpty() && kind != QCoreApplication::translate("formats", "KVTML 단어장") && kind != QCoreApplication::translate("formats", "XML 문서"))
         return refused(reason::notThisFormat(formatName(format), kind));
       return readKvtml(bytes, sink);
     case Format::Anki:
       if (!bytes.startsWith("PK"))
-        return refused(reason::notThisFormat(formatName(format) + QStringLiteral(" 파일"),
-                                             kind.isEmpty() ? QStringLiteral("텍스트") : kind));
+        return refused(reason::notThisFormat(formatName(format) + QCoreApplication::translate("formats", " 파일"),
+                                             kind.isEmpty() ? QCoreApplication::translate("formats", "텍스트") : kind));
       return readAnkiPackageBytes(bytes, sink);
   }
   return refused(textfile::reason::unreadable());
@@ -162,8 +163,8 @@ ReadResult readWordBook(const QString &path, const WordBookSink &sink) {
     if (QFileInfo(path).isFile() && file.open(QIODevice::ReadOnly)) head = file.read(4096);
     if (!head.isEmpty() && !head.startsWith("PK")) {
       const QString kind = contentKind(head);
-      return refused(reason::notThisFormat(formatName(format) + QStringLiteral(" 파일"),
-                                           kind.isEmpty() ? QStringLiteral("텍스트") : kind));
+      return refused(reason::notThisFormat(formatName(format) + QCoreApplication::translate("formats", " 파일"),
+                                           kind.isEmpty() ? QCoreApplication::translate("formats", "텍스트") : kind));
     }
     return readAnkiPackage(path, sink);
   }
@@ -266,7 +267,7 @@ bool writeBook(const QString &path, const Book &book, QString *error) {
   const Format format = formatOf(path);
   if (!canWrite(format)) {
     if (error)
-      *error = QStringLiteral("Anki 꾸러미로는 저장할 수 없습니다. Anki에서 가져오려면 TSV 파일(.tsv)로 저장하십시오.");
+      *error = QCoreApplication::translate("formats", "Anki 꾸러미로는 저장할 수 없습니다. Anki에서 가져오려면 TSV 파일(.tsv)로 저장하십시오.");
     return false;
   }
   if (format == Format::WordBook) return textfile::writeLines(path, wordBookLines(book), error);

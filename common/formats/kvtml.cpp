@@ -1,5 +1,6 @@
 #include "common/formats/kvtml.h"
 
+#include <QCoreApplication>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -10,7 +11,7 @@ namespace formats {
 namespace {
 
 QString xmlError(const QXmlStreamReader &xml) {
-  return QStringLiteral("XML 문서가 올바르지 않습니다(%1번째 줄: %2).").arg(xml.lineNumber()).arg(xml.errorString());
+  return QCoreApplication::translate("formats", "XML 문서가 올바르지 않습니다(%1번째 줄: %2).").arg(xml.lineNumber()).arg(xml.errorString());
 }
 
 // The text of the current element, nested elements included; false when it
@@ -50,13 +51,13 @@ ReadResult readKvtml(const QByteArray &bytes, const WordBookSink &sink) {
     const QXmlStreamReader::TokenType token = xml.readNext();
     if (token == QXmlStreamReader::DTD) {
       if (!xml.entityDeclarations().isEmpty() || xml.text().contains(QLatin1String("<!ENTITY"))) {
-        result.error = QStringLiteral("엔티티를 선언한 XML 문서는 읽지 않습니다.");
+        result.error = QCoreApplication::translate("formats", "엔티티를 선언한 XML 문서는 읽지 않습니다.");
         return result;
       }
       continue;
     }
     if (token == QXmlStreamReader::EntityReference) {
-      result.error = QStringLiteral("XML 문서에 정의되지 않은 엔티티(&%1;)가 있습니다.").arg(xml.name());
+      result.error = QCoreApplication::translate("formats", "XML 문서에 정의되지 않은 엔티티(&%1;)가 있습니다.").arg(xml.name());
       return result;
     }
     if (token == QXmlStreamReader::EndElement) {
@@ -68,7 +69,7 @@ ReadResult readKvtml(const QByteArray &bytes, const WordBookSink &sink) {
     const QStringView name = xml.name();
     if (!rootSeen) {
       if (name != QLatin1String("kvtml")) {
-        result.error = QStringLiteral("KVTML 단어장이 아닙니다(최상위 요소가 <%1>입니다).").arg(name);
+        result.error = QCoreApplication::translate("formats", "KVTML 단어장이 아닙니다(최상위 요소가 <%1>입니다).").arg(name);
         return result;
       }
       rootSeen = true;
@@ -111,7 +112,7 @@ ReadResult readKvtml(const QByteArray &bytes, const WordBookSink &sink) {
           continue;
         }
         if (inner == QXmlStreamReader::EntityReference) {
-          result.error = QStringLiteral("XML 문서에 정의되지 않은 엔티티(&%1;)가 있습니다.").arg(xml.name());
+          result.error = QCoreApplication::translate("formats", "XML 문서에 정의되지 않은 엔티티(&%1;)가 있습니다.").arg(xml.name());
           return result;
         }
         if (inner != QXmlStreamReader::StartElement) continue;
@@ -147,7 +148,7 @@ ReadResult readKvtml(const QByteArray &bytes, const WordBookSink &sink) {
     return result;
   }
   if (!rootSeen) {
-    result.error = QStringLiteral("KVTML 단어장이 아닙니다(XML 요소가 없습니다).");
+    result.error = QCoreApplication::translate("formats", "KVTML 단어장이 아닙니다(XML 요소가 없습니다).");
     return result;
   }
   result.book.info = infoText(result.details);

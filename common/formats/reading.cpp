@@ -1,5 +1,7 @@
 #include "common/formats/reading.h"
 
+#include <QCoreApplication>
+
 namespace formats {
 
 namespace {
@@ -78,10 +80,10 @@ bool emitEntry(ReadResult &result, const WordBookSink &sink, QString first, QStr
 
 namespace reason {
 QString fieldTooLong(qsizetype where) {
-  return QStringLiteral("%1번째 항목의 칸이 너무 깁니다(%2자 넘게).").arg(where).arg(kMaxFieldLength);
+  return QCoreApplication::translate("formats", "%1번째 항목의 칸이 너무 깁니다(%2자 넘게).").arg(where).arg(kMaxFieldLength);
 }
 QString notThisFormat(const QString &claimed, const QString &found) {
-  return QStringLiteral("%1이라는 이름이지만 내용은 %2입니다.").arg(claimed, found);
+  return QCoreApplication::translate("formats", "%1이라는 이름이지만 내용은 %2입니다.").arg(claimed, found);
 }
 }  // namespace reason
 

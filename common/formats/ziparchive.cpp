@@ -1,5 +1,6 @@
 #include "common/formats/ziparchive.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QtEndian>
 
@@ -45,7 +46,7 @@ quint64 u64(QByteArrayView d, quint64 at) { return qFromLittleEndian<quint64>(d.
 // True when [at, at + size) lies within [0, limit), without overflow.
 bool within(quint64 at, quint64 size, quint64 limit) { return at <= limit && size <= limit - at; }
 
-QString damaged() { return QStringLiteral("zip 압축 파일이 손상되었습니다."); }
+QString damaged() { return QCoreApplication::translate("formats", "zip 압축 파일이 손상되었습니다."); }
 
 // Replaces the 32-bit fields the entry marks as 0xFFFFFFFF with the values
 // of its ZIP64 extra field, which holds them in this order.
@@ -122,7 +123,7 @@ bool ZipArchive::readDirectory() {
   error_.clear();
   const QByteArrayView d = data_;
   const quint64 size = quint64(d.size());
-  if (size < quint64(kEndSize)) return fail(Fault::NotZip, QStringLiteral("zip 압축 파일이 아닙니다."));
+  if (size < quint64(kEndSize)) return fail(Fault::NotZip, QCoreApplication::translate("formats", "zip 압축 파일이 아닙니다."));
 
   // The end record is the last one whose comment runs exactly to the end, so
   // a signature inside the comment is not mistaken for it.
@@ -134,7 +135,7 @@ bool ZipArchive::readDirectory() {
       break;
     }
   }
-  if (end < 0) return fail(Fault::NotZip, QStringLiteral("zip 압축 파일이 아닙니다."));
+  if (end < 0) return fail(Fault::NotZip, QCoreApplication::translate("formats", "zip 압축 파일이 아닙니다."));
 
   const quint16 disk = u16(d, end + 4);
   const quint16 centralDisk = u16(d, end + 6);
@@ -199,12 +200,12 @@ bool ZipArchive::readDirectory() {
 
 bool ZipArchive::extract(qsizetype index, const Sink &sink) {
   error_.clear();
-  if (index < 0 || index >= entries_.size()) return failExtract(QStringLiteral("없는 항목입니다"));
+  if (index < 0 || index >= entries_.size()) return failExtract(QCoreApplication::translate("formats", "없는 항목입니다"));
   const Entry &e = entries_[index];
   const QByteArrayView d = data_;
-  if (e.flags & (kFlagEncrypted | kFlagStrongEncryption)) return failExtract(QStringLiteral("암호화되어 있습니다"));
+  if (e.flags & (kFlagEncrypted | kFlagStrongEncryption)) return failExtract(QCoreApplication::translate("formats", "암호화되어 있습니다"));
   if (e.method != kMethodStored && e.method != kMethodDeflated)
-    return failExtract(QStringLiteral("지원하지 않는 압축 방식(%1)입니다").arg(e.method));
+    return failExtract(QCoreApplication::translate("formats", "지원하지 않는 압축 방식(%1)입니다").arg(e.method));
 
   // The local header repeats the name, the method and, unless they follow
   // the data, the CRC and sizes; a disagreement is a forged or broken member.
@@ -213,22 +214,22 @@ bool ZipArchive::extract(qsizetype index, const Sink &sink) {
   const quint16 nameSize = u16(d, local + 26);
   const quint16 extraSize = u16(d, local + 28);
   if (u32(d, local) != kLocalHeaderSig || u16(d, local + 8) != e.method || nameSize != e.name.size())
-    return failExtract(QStringLiteral("항목의 머리가 목록과 다릅니다"));
+    return failExtract(QCoreApplication::translate("formats", "항목의 머리가 목록과 다릅니다"));
   const quint64 dataStart = local + kLocalHeaderSize + nameSize + extraSize;
   if (!within(local + kLocalHeaderSize, quint64(nameSize) + extraSize, directoryStart_) ||
       d.sliced(qsizetype(local + kLocalHeaderSize), nameSize) != QByteArrayView(e.name))
-    return failExtract(QStringLiteral("항목의 머리가 목록과 다릅니다"));
+    return failExtract(QCoreApplication::translate("formats", "항목의 머리가 목록과 다릅니다"));
   if (!(localFlags & kFlagDataDescriptor)) {
     const quint32 crc = u32(d, local + 14);
     const quint32 packed = u32(d, local + 18);
     const quint32 unpacked = u32(d, local + 22);
     if (crc != e.crc || (packed != 0xFFFFFFFFu && packed != e.compressedSize) ||
         (unpacked != 0xFFFFFFFFu && unpacked != e.uncompressedSize))
-      return failExtract(QStringLiteral("항목의 머리가 목록과 다릅니다"));
+      return failExtract(QCoreApplication::translate("formats", "항목의 머리가 목록과 다릅니다"));
   }
   // Every member lies before the directory.
   if (!within(dataStart, e.compressedSize, directoryStart_))
-    return failExtract(QStringLiteral("항목이 파일 밖으로 이어집니다"));
+    return failExtract(QCoreApplication::translate("formats", "항목이 파일 밖으로 이어집니다"));
   const QByteArrayView packed = d.sliced(qsizetype(dataStart), qsizetype(e.compressedSize));
 
   quint64 produced = 0;
@@ -237,7 +238,7 @@ bool ZipArchive::extract(qsizetype index, const Sink &sink) {
   auto deliver = [&](const char *bytes, qsizetype size) {
     if (size == 0) return true;
     if (quint64(size) > e.uncompressedSize - produced)
-      return failExtract(QStringLiteral("항목이 적힌 크기보다 큽니다"));
+      return failExtract(QCoreApplication::translate("formats", "항목이 적힌 크기보다 큽니다"));
     produced += quint64(size);
     crc = crc32(crc, reinterpret_cast<const Bytef *>(bytes), uInt(size));
     return sink(bytes, size);
@@ -251,7 +252,7 @@ bool ZipArchive::extract(qsizetype index, const Sink &sink) {
   } else {
     z_stream stream{};
     // Negative window bits: raw deflate, without zlib's header and trailer.
-    if (inflateInit2(&stream, -MAX_WBITS) != Z_OK) return failExtract(QStringLiteral("메모리가 부족합니다"));
+    if (inflateInit2(&stream, -MAX_WBITS) != Z_OK) return failExtract(QCoreApplication::translate("formats", "메모리가 부족합니다"));
     std::unique_ptr<z_stream, InflateEnd> guard(&stream);
     char out[kOutChunk];
     quint64 fed = 0;
@@ -267,17 +268,17 @@ bool ZipArchive::extract(qsizetype index, const Sink &sink) {
       stream.avail_out = uInt(sizeof out);
       rc = inflate(&stream, Z_NO_FLUSH);
       if (rc == Z_NEED_DICT || rc == Z_DATA_ERROR || rc == Z_STREAM_ERROR)
-        return failExtract(QStringLiteral("압축된 자료가 손상되었습니다"));
-      if (rc == Z_MEM_ERROR) return failExtract(QStringLiteral("메모리가 부족합니다"));
+        return failExtract(QCoreApplication::translate("formats", "압축된 자료가 손상되었습니다"));
+      if (rc == Z_MEM_ERROR) return failExtract(QCoreApplication::translate("formats", "메모리가 부족합니다"));
       const qsizetype got = qsizetype(sizeof out - stream.avail_out);
       if (!deliver(out, got)) return false;
       // No progress with all input given: the stream was cut short.
       if (rc == Z_BUF_ERROR)
-        return failExtract(QStringLiteral("압축된 자료가 중간에 끊겼습니다"));
+        return failExtract(QCoreApplication::translate("formats", "압축된 자료가 중간에 끊겼습니다"));
     }
   }
-  if (produced != e.uncompressedSize) return failExtract(QStringLiteral("항목이 적힌 크기보다 작습니다"));
-  if (quint32(crc) != e.crc) return failExtract(QStringLiteral("CRC가 맞지 않습니다"));
+  if (produced != e.uncompressedSize) return failExtract(QCoreApplication::translate("formats", "항목이 적힌 크기보다 작습니다"));
+  if (quint32(crc) != e.crc) return failExtract(QCoreApplication::translate("formats", "CRC가 맞지 않습니다"));
   return true;
 }
 

@@ -10,6 +10,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "common/language.h"
+
 namespace ui {
 namespace {
 
@@ -36,7 +38,7 @@ QMessageBox *makeBox(QWidget *parent, const QString &text, const QString &title,
 
 void message(QWidget *parent, const QString &text, const QString &title, Icon icon, std::function<void()> then) {
   QMessageBox *box = makeBox(parent, text, title, icon);
-  box->addButton(QMessageBox::Ok)->setText(QStringLiteral("확인"));
+  box->addButton(QMessageBox::Ok)->setText(QCoreApplication::translate("ui", "확인"));
   QObject::connect(box, &QMessageBox::finished, box, [then = std::move(then)](int) {
     if (then) then();
   });
@@ -46,8 +48,8 @@ void message(QWidget *parent, const QString &text, const QString &title, Icon ic
 void ask(QWidget *parent, const QString &text, const QString &title, Icon icon, std::function<void(bool)> answer) {
   QMessageBox *box = makeBox(parent, text, title, icon);
   box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-  box->button(QMessageBox::Yes)->setText(QStringLiteral("예(&Y)"));
-  box->button(QMessageBox::No)->setText(QStringLiteral("아니요(&N)"));
+  box->button(QMessageBox::Yes)->setText(QCoreApplication::translate("ui", "예(&Y)"));
+  box->button(QMessageBox::No)->setText(QCoreApplication::translate("ui", "아니요(&N)"));
   QObject::connect(box, &QMessageBox::finished, box, [box, answer = std::move(answer)](int) {
     const bool yes = box->clickedButton() == box->button(QMessageBox::Yes);
     if (answer) answer(yes);
@@ -63,8 +65,8 @@ void askText(QWidget *parent, const QString &prompt, const QString &title, const
   dialog->setWindowTitle(title);
   dialog->setLabelText(prompt);
   dialog->setTextValue(proposed);
-  dialog->setOkButtonText(QStringLiteral("확인"));
-  dialog->setCancelButtonText(QStringLiteral("취소"));
+  dialog->setOkButtonText(QCoreApplication::translate("ui", "확인"));
+  dialog->setCancelButtonText(QCoreApplication::translate("ui", "취소"));
   if (parent) dialog->setWindowModality(Qt::WindowModal);
   QObject::connect(dialog, &QInputDialog::finished, dialog, [dialog, answer = std::move(answer)](int result) {
     if (!answer) return;
@@ -146,7 +148,7 @@ void chooseSaveFile(QWidget *parent, const QString &title, const QString &pipeFi
 void chooseFolder(QWidget *parent, const QString &title, std::function<void(const QString &)> chosen,
                   const QString &directory) {
   // Without a title of ours Qt would call it "Find Directory".
-  auto *dialog = new QFileDialog(parent, title.isEmpty() ? QStringLiteral("폴더 선택") : title, directory);
+  auto *dialog = new QFileDialog(parent, title.isEmpty() ? QCoreApplication::translate("ui", "폴더 선택") : title, directory);
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   dialog->setObjectName(QStringLiteral("suiteFileDialog"));
   dialog->setFileMode(QFileDialog::Directory);
@@ -155,14 +157,6 @@ void chooseFolder(QWidget *parent, const QString &title, std::function<void(cons
   connectChoice(dialog, std::move(chosen), {});
 }
 
-void installQtTranslations(QCoreApplication &app) {
-  // Qt's own dialogs and buttons speak Korean whatever the system's locale.
-  auto *qt = new QTranslator(&app);
-  if (qt->load(QLocale(QLocale::Korean, QLocale::SouthKorea), QStringLiteral("qt"), QStringLiteral("_"),
-               QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-    QCoreApplication::installTranslator(qt);
-  else
-    delete qt;
-}
+void installQtTranslations(QCoreApplication &app) { language::installQtKorean(app); }
 
 }  // namespace ui

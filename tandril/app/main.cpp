@@ -3,7 +3,7 @@
 #include <QApplication>
 
 #include "common/commandline.h"
-#include "common/widgets/messagebox.h"
+#include "common/language.h"
 
 #include "tandril/app/historywiring.h"
 #include "tandril/app/internetwiring.h"
@@ -33,7 +33,7 @@ int main(int argc, char **argv) {
   // No shared GL contexts here: the web engine's loader sets them up on
   // first use, so a start without a web page loads no GL driver.
   QApplication app(argc, argv);
-  ui::installQtTranslations(app);
+  language::install(app, QStringLiteral("tandril"));
   // Only the main window ends the program; a study window closing never does.
   app.setQuitOnLastWindowClosed(false);
   tandril::applyLook(app);
