@@ -150,7 +150,7 @@ bool HistoryStore::exec(const QString &sql) {
 
 bool HistoryStore::openFile() {
   close();
-  if (!QDir().mkpath(QFileInfo(path_).absolutePath())) return fail(classify(kCantOpen), QStringLiteral("no folder"));
+  if (!QDir().mkpath(QFileInfo(path_).absolutePath())) return fail(classify(kCantOpen), QStringLiteral("폴더를 만들 수 없습니다"));
   {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
     if (!db.isValid()) return fail(Fault::Other, QStringLiteral("Qt's SQLite driver is missing"));
@@ -201,7 +201,7 @@ bool HistoryStore::moveAside() {
   QString target = path_ + QStringLiteral(".damaged-") + stamp;
   for (int n = 2; QFileInfo::exists(target); ++n) target = path_ + QStringLiteral(".damaged-%1-%2").arg(stamp).arg(n);
   if (!QFile::rename(path_, target))
-    return fail(Fault::Corrupt, QStringLiteral("the damaged file could not be moved aside"));
+    return fail(Fault::Corrupt, QStringLiteral("손상된 파일을 옆으로 옮기지 못했습니다"));
   // The side files belong to the damaged file; they go with it.
   for (const char *side : {"-wal", "-shm"}) {
     const QString from = path_ + QLatin1String(side);
@@ -287,7 +287,7 @@ qint64 HistoryStore::bookId(const QString &source) {
 
 bool HistoryStore::write(const QList<AnswerWrite> &batch) {
   if (batch.isEmpty()) return true;
-  if (!isOpen()) return fail(Fault::Other, QStringLiteral("not open"));
+  if (!isOpen()) return fail(Fault::Other, QStringLiteral("파일이 열려 있지 않습니다"));
   const QSqlDatabase db = QSqlDatabase::database(connection_, false);
   if (!statements_) {
     statements_ = std::make_unique<Statements>(db);
