@@ -10,7 +10,8 @@ int main(int argc, char **argv) {
   const int answered = commandline::answerBeforeWindows(
       argc, argv,
       {QStringLiteral("zerel"), QStringLiteral(SUITE_VERSION),
-       QStringLiteral("오르반 탄드릴 단어장 관리자: 단어장 폴더를 둘러보고, 마법사로 단어장을 만들고 고칩니다.")});
+       QString::fromUtf8(QT_TRANSLATE_NOOP(
+           "commandline", "오르반 탄드릴 단어장 관리자: 단어장 폴더를 둘러보고, 마법사로 단어장을 만들고 고칩니다."))});
   if (answered >= 0) return answered;
   QApplication app(argc, argv);
   language::install(app, QStringLiteral("zerel"));

@@ -109,4 +109,25 @@ TEST(zerelProgram, AFreshHomeGetsTheWordBookFolderAndTheManagersOwnSettings) {
   EXPECT_FALSE(QFile::exists(home.filePath(".config/tandril")));
 }
 
+// The manager's window in either language: its caption, a wizard button and
+// the first-run notice about the word-book folder.
+TEST(zerelProgram, SpeaksEnglishWhenAskedAndKoreanOtherwise) {
+  const char *languages[] = {"ko", "en"};
+  const QString expected[] = {
+      QStringLiteral("title: 오르반 탄드릴 단어장 관리자\nCommand2: 새 단어장 작성\nCommand3: 새 폴더"),
+      QStringLiteral("title: Orban Tandril Word Book Manager\nCommand2: New word book\nCommand3: New folder")};
+  const QString notice[] = {QStringLiteral("지정된 단어장 폴더가 없습니다."), QStringLiteral("The word-book folder set does not exist.")};
+  for (int i = 0; i < 2; ++i) {
+    testsupport::FakeHome home;
+    const testsupport::ProgramLanguage language(languages[i]);
+    const testsupport::ProbedRun run =
+        testsupport::runProbed(QStringLiteral("zerel"), {"answer", "title", "show Command2", "show Command3", "close"});
+    const std::string shown = run.report.join(u'\n').toStdString() + "\n" + run.errorOutput.toStdString();
+    ASSERT_TRUE(run.finished) << shown;
+    ASSERT_EQ(run.report.size(), 4) << shown;
+    EXPECT_TRUE(run.report[0].contains(notice[i])) << shown;
+    EXPECT_EQ(run.report.mid(1).join(u'\n'), expected[i]) << shown;
+  }
+}
+
 }  // namespace

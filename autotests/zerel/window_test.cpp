@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTimer>
+#include <QTranslator>
 #include <QTreeView>
 #include <QtTest/QTest>
 
@@ -408,6 +409,39 @@ TEST_F(zerelWizardWindow, PrintOpensThePreviewOfTheGridAndSavesItsPdf) {
   chooseFile(pdf);
   EXPECT_TRUE(testsupport::readBytes(pdf).startsWith("%PDF"));
   preview->close();
+}
+
+// The language changes what the wizard says, never the book it writes.
+TEST_F(zerelWizardWindow, AWizardInEnglishWritesTheSameBookAsInKorean) {
+  const QString catalogues = qEnvironmentVariable("SUITE_BIN_DIR", QStringLiteral(ZEREL_BIN_DIR)) + "/translations";
+  const QString saveCaption[] = {QStringLiteral("작성"), QStringLiteral("Save")};
+  const QString done[] = {QStringLiteral("완료되었습니다!"), QStringLiteral("Done!")};
+  QByteArray written[2];
+  for (int i = 0; i < 2; ++i) {
+    QTranslator zerelEnglish, commonEnglish;  // removed from the application as they go
+    if (i == 1) {
+      ASSERT_TRUE(zerelEnglish.load(QStringLiteral("zerel_en"), catalogues)) << catalogues.toStdString();
+      ASSERT_TRUE(commonEnglish.load(QStringLiteral("common_en"), catalogues));
+      QCoreApplication::installTranslator(&commonEnglish);
+      QCoreApplication::installTranslator(&zerelEnglish);
+    }
+    frmzerel *wizard = window->openWizard(WizardKind::Multimedia);
+    takeMessage();  // the guide of the multimedia book
+    EXPECT_EQ(child<QPushButton>(wizard, "Command2")->text(), saveCaption[i]);
+    addRow(wizard, "apple", QStringLiteral("사과"));
+    addRow(wizard, "pear", QStringLiteral("배"));
+    child<QLineEdit>(wizard, "Text4")->setText(QStringLiteral("김"));
+    child<QLineEdit>(wizard, "Text5")->setText(QStringLiteral("2026. 12. 24."));
+    child<QLineEdit>(wizard, "Text6")->setText(QStringLiteral("과일"));
+    child<QPushButton>(wizard, "Command2")->click();
+    const QString book = root() + QStringLiteral("/책%1.ots").arg(i);
+    chooseFile(book);
+    EXPECT_EQ(takeMessage(), done[i]);
+    written[i] = readBytes(book);
+  }
+  ASSERT_FALSE(written[0].isEmpty());
+  EXPECT_TRUE(written[0].startsWith("!multimedia\r\n"));
+  EXPECT_EQ(written[0], written[1]);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 namespace zerel {
 
+// Part of the file, so never translated.
 QString titleComment() { return QStringLiteral("//오르반 탄드릴 단어장 관리자 - 단어장 작성 마법사"); }
 
 QStringList bookLines(const QList<BookRow> &rows, const BookFields &fields) {

@@ -29,6 +29,7 @@ QString ManagerLogic::defaultDocuments() {
   return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 }
 
+// A folder on the disk, tandril looks for it too: the same in either language.
 QString ManagerLogic::defaultNoteRoot() const { return documents_ + QStringLiteral("/오르반 탄드릴 단어장"); }
 
 const QStringList &ManagerLogic::filePatterns() {
@@ -43,7 +44,7 @@ bool ManagerLogic::saveNoteRoot() {
   QString reason;
   if (ini::writeKey(settingsFile_, QStringLiteral("Variable"), QStringLiteral("NoteRoot"), noteRoot_, &reason))
     return true;
-  emit message(textfile::describeFailure(true, settingsFile_, reason), QStringLiteral("오류"), MessageIcon::Error);
+  emit message(textfile::describeFailure(true, settingsFile_, reason), tr("오류"), MessageIcon::Error);
   return false;
 }
 
@@ -56,9 +57,9 @@ void ManagerLogic::start() {
     saved = saveNoteRoot();
   }
   if (!QFileInfo(noteRoot_).isDir()) {
-    emit message(QStringLiteral("지정된 단어장 폴더가 없습니다. ") + QStringLiteral("\r\n") + defaultNoteRoot() +
-                     QStringLiteral("\r\n") + QStringLiteral("으로 단어장 폴더를 이동합니다."),
-                 QStringLiteral("안내"), MessageIcon::Information);
+    emit message(tr("지정된 단어장 폴더가 없습니다. ") + QStringLiteral("\r\n") + defaultNoteRoot() +
+                     QStringLiteral("\r\n") + tr("으로 단어장 폴더를 이동합니다."),
+                 tr("안내"), MessageIcon::Information);
     QDir().mkpath(defaultNoteRoot());
     noteRoot_ = defaultNoteRoot();
     if (saved) saveNoteRoot();
@@ -93,7 +94,7 @@ void ManagerLogic::activateDir(const QString &row) {
 QString ManagerLogic::filePath(const QString &row) const { return folders::childOf(current_, row); }
 
 void ManagerLogic::changeNoteRootClicked() {
-  emit status(QStringLiteral("오르반 탄드릴 노트관리의 기본폴더를 변경합니다. 오르반 탄드릴와 연동됩니다."));
+  emit status(tr("오르반 탄드릴 노트관리의 기본폴더를 변경합니다. 오르반 탄드릴와 연동됩니다."));
 }
 
 void ManagerLogic::noteRootChosen(const QString &folder) {
@@ -109,16 +110,16 @@ void ManagerLogic::currentToNoteRoot() {
   setCurrent(noteRoot_);
 }
 
-void ManagerLogic::newFolderClicked() { emit status(QStringLiteral("새 폴더를 작성합니다.")); }
+void ManagerLogic::newFolderClicked() { emit status(tr("새 폴더를 작성합니다.")); }
 
 void ManagerLogic::newFolderNamed(const QString &name) {
   if (name.isEmpty()) return;
   if (!folders::isEntryName(name) || !QDir(current_).mkdir(name)) {
-    emit message(QStringLiteral("새 폴더 작성에 실패하였습니다."), QStringLiteral("오류"), MessageIcon::Error);
+    emit message(tr("새 폴더 작성에 실패하였습니다."), tr("오류"), MessageIcon::Error);
     return;
   }
   refreshDir();
-  emit status(QStringLiteral("새 폴더 '") + name + QStringLiteral("'가 생성되었습니다."));
+  emit status(tr("새 폴더 '%1'가 생성되었습니다.").arg(name));
 }
 
 }  // namespace zerel

@@ -4,7 +4,7 @@ namespace zerel {
 
 RowsModel::RowsModel(QObject *parent)
     : QAbstractTableModel(parent),
-      headings_{QStringLiteral("단어(문제)"), QStringLiteral("뜻(정답)"), QStringLiteral("멀티미디어")} {}
+      headings_{tr("단어(문제)"), tr("뜻(정답)"), tr("멀티미디어")} {}
 
 int RowsModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : count(); }
 

@@ -16,8 +16,10 @@ namespace zerel {
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
-const QString kSaveFilter =
-    QStringLiteral("오르반 탄드릴 단어장(*.ots)|*.ots|텍스트 파일(*.txt)|*.txt|모든 파일 형식(*.*)|*.*");
+QString saveFilter() {
+  return WizardLogic::tr(
+      "오르반 탄드릴 단어장(*.ots)|*.ots|텍스트 파일(*.txt)|*.txt|모든 파일 형식(*.*)|*.*");
+}
 
 QString canonical(const QString &path) { return QFileInfo(path).canonicalFilePath(); }
 
@@ -25,42 +27,43 @@ QString canonical(const QString &path) { return QFileInfo(path).canonicalFilePat
 
 WizardSetup wizardSetup(WizardKind kind, int number) {
   WizardSetup s;
-  s.wordLabel = QStringLiteral("단어(문제) :");
-  s.meaningLabel = QStringLiteral("뜻(정답) :");
-  s.headings = {QStringLiteral("단어(문제)"), QStringLiteral("뜻(정답)"), QStringLiteral("멀티미디어")};
+  s.wordLabel = WizardLogic::tr("단어(문제) :");
+  s.meaningLabel = WizardLogic::tr("뜻(정답) :");
+  s.headings = {WizardLogic::tr("단어(문제)"), WizardLogic::tr("뜻(정답)"), WizardLogic::tr("멀티미디어")};
   const QString n = QString::number(number);
   switch (kind) {
     case WizardKind::Normal:
     case WizardKind::Edit:
-      s.title = QStringLiteral("단어장 ") + n;
+      s.title = WizardLogic::tr("단어장 %1").arg(n);
       break;
     case WizardKind::Multimedia:
-      s.title = QStringLiteral("멀티미디어 단어장 ") + n;
+      s.title = WizardLogic::tr("멀티미디어 단어장 %1").arg(n);
       s.mediaColumn = true;
       s.multimedia = true;
-      s.guide = QStringLiteral("단어장에 멀티미디어 삽입은 단어장 폴더로의 복사와 단어(문제) 이름과 동일한 이름으로 "
-                               "수정해 주는 기능입니다.") +
-                kCrLf + QStringLiteral("※ 기본적으로 단어(문제)이름과 동일한 멀티미디어 파일은 오르반 탄드릴에서 "
-                                       "자동으로 인식합니다.");
+      s.guide = WizardLogic::tr("단어장에 멀티미디어 삽입은 단어장 폴더로의 복사와 단어(문제) 이름과 동일한 "
+                                "이름으로 수정해 주는 기능입니다.") +
+                kCrLf +
+                WizardLogic::tr("※ 기본적으로 단어(문제)이름과 동일한 멀티미디어 파일은 오르반 탄드릴에서 "
+                                "자동으로 인식합니다.");
       break;
     case WizardKind::Synonym:
-      s.title = QStringLiteral("동의어 단어장 ") + n;
-      s.wordLabel = QStringLiteral("단어 뜻 :");
-      s.meaningLabel = QStringLiteral("동의어 :");
-      s.headings[0] = QStringLiteral("단어 뜻");
-      s.headings[1] = QStringLiteral("동의어");
-      s.guide = QStringLiteral("동의어 칸에 해당하는 단어 뜻의 동의어를 슬래시(/)로 구분하여 적어주세요.") + kCrLf +
-                QStringLiteral("예: 동의어1/동의어2/동의어3");
+      s.title = WizardLogic::tr("동의어 단어장 %1").arg(n);
+      s.wordLabel = WizardLogic::tr("단어 뜻 :");
+      s.meaningLabel = WizardLogic::tr("동의어 :");
+      s.headings[0] = WizardLogic::tr("단어 뜻");
+      s.headings[1] = WizardLogic::tr("동의어");
+      s.guide = WizardLogic::tr("동의어 칸에 해당하는 단어 뜻의 동의어를 슬래시(/)로 구분하여 적어주세요.") +
+                kCrLf + WizardLogic::tr("예: 동의어1/동의어2/동의어3");
       break;
     case WizardKind::Objective:
-      s.title = QStringLiteral("지정객관식 단어장 ") + n;
-      s.wordLabel = QStringLiteral("문제 :");
-      s.meaningLabel = QStringLiteral("보기 :");
-      s.headings[0] = QStringLiteral("문제");
-      s.headings[1] = QStringLiteral("객관식 보기");
-      s.guide = QStringLiteral("객관식 보기 칸에 해당하는 문제의 보기들을 슬래시(/)로 구분하여 적어주세요. (맨 처음에 "
-                               "정답을 입력해 주세요)") +
-                kCrLf + QStringLiteral("예: 정답보기/보기2/보기2/보기3");
+      s.title = WizardLogic::tr("지정객관식 단어장 %1").arg(n);
+      s.wordLabel = WizardLogic::tr("문제 :");
+      s.meaningLabel = WizardLogic::tr("보기 :");
+      s.headings[0] = WizardLogic::tr("문제");
+      s.headings[1] = WizardLogic::tr("객관식 보기");
+      s.guide = WizardLogic::tr("객관식 보기 칸에 해당하는 문제의 보기들을 슬래시(/)로 구분하여 적어주세요. "
+                                "(맨 처음에 정답을 입력해 주세요)") +
+                kCrLf + WizardLogic::tr("예: 정답보기/보기2/보기2/보기3");
       break;
   }
   return s;
@@ -99,17 +102,17 @@ WizardLogic::WizardLogic(WizardKind kind, int number, const QString &editPath, Q
   connect(&fcopy_, &QTimer::timeout, this, &WizardLogic::tick);
 }
 
-QString WizardLogic::saveCaption() const { return editMode() ? QStringLiteral("수정") : QStringLiteral("작성"); }
+QString WizardLogic::saveCaption() const { return editMode() ? tr("수정") : tr("작성"); }
 
 QString WizardLogic::editCaption() const {
-  return editing_ ? QStringLiteral("수정 확인") : QStringLiteral("선택 수정");
+  return editing_ ? tr("수정 확인") : tr("선택 수정");
 }
 
 void WizardLogic::start() {
   if (editMode())
     loadBook(caption_);
   else if (!setup_.guide.isEmpty())
-    emit message(setup_.guide, QStringLiteral("안내"), MessageIcon::Information);
+    emit message(setup_.guide, tr("안내"), MessageIcon::Information);
 }
 
 void WizardLogic::loadBook(const QString &path) {
@@ -121,10 +124,10 @@ void WizardLogic::loadBook(const QString &path) {
   gap_ = book.gap;
   emit fieldsLoaded();
   if (!book.complete) {
-    emit status(QStringLiteral("파일 내용에 공백 행이 있거나 올바른 오르반 탄드릴 단어장 파일이 아닙니다."));
-    QString text = QStringLiteral("파일이 손상되었거나 존재하지 않습니다.");
+    emit status(tr("파일 내용에 공백 행이 있거나 올바른 오르반 탄드릴 단어장 파일이 아닙니다."));
+    QString text = tr("파일이 손상되었거나 존재하지 않습니다.");
     if (!gap_.readError.isEmpty()) text += QStringLiteral("\n") + path + QStringLiteral("\n(") + gap_.readError + u')';
-    emit message(text, QStringLiteral("오류"), MessageIcon::Error);
+    emit message(text, tr("오류"), MessageIcon::Error);
   }
 }
 
@@ -132,13 +135,13 @@ void WizardLogic::loadBook(const QString &path) {
 // holds more than the rows; empty when nothing would be lost.
 QString WizardLogic::writeBackQuestion() const {
   if (gap_.unreadLines > 0)
-    return QStringLiteral("이 단어장은 %1번째 줄의 빈 줄에서 읽기를 멈추어, 그 뒤의 %2줄을 불러오지 못했습니다.\n"
-                          "지금 저장하면 불러오지 못한 %2줄이 파일에서 사라집니다. 그래도 저장하시겠습니까?")
+    return tr("이 단어장은 %1번째 줄의 빈 줄에서 읽기를 멈추어, 그 뒤의 %2줄을 불러오지 못했습니다.\n"
+              "지금 저장하면 불러오지 못한 %2줄이 파일에서 사라집니다. 그래도 저장하시겠습니까?")
         .arg(gap_.stopLine)
         .arg(gap_.unreadLines);
   if (!gap_.readError.isEmpty() && !gap_.missing && QFileInfo::exists(caption_))
-    return QStringLiteral("이 파일은 읽지 못했습니다. (%1)\n"
-                          "지금 저장하면 파일의 원래 내용이 사라지고 표의 행만 남습니다. 그래도 저장하시겠습니까?")
+    return tr("이 파일은 읽지 못했습니다. (%1)\n"
+              "지금 저장하면 파일의 원래 내용이 사라지고 표의 행만 남습니다. 그래도 저장하시겠습니까?")
         .arg(gap_.readError);
   return {};
 }
@@ -159,7 +162,7 @@ std::optional<BookRow> WizardLogic::beginEdit(int selected) {
   }
   editing_ = true;
   emit stateChanged();
-  emit status(QStringLiteral("수정을 한 뒤 '수정 확인' 버튼을 눌러주세요."));
+  emit status(tr("수정을 한 뒤 '수정 확인' 버튼을 눌러주세요."));
   return taken;
 }
 
@@ -167,23 +170,23 @@ void WizardLogic::confirmEdit(const QString &word, const QString &meaning) {
   editing_ = false;
   rows_.setEntry(editIndex_, word, meaning);  // an index beyond the rows changes nothing
   emit stateChanged();
-  emit status(QStringLiteral("수정되었습니다."));
+  emit status(tr("수정되었습니다."));
 }
 
 void WizardLogic::removeSelected(int selected) {
-  emit status(QStringLiteral("선택된 행이 제거되었습니다."));
+  emit status(tr("선택된 행이 제거되었습니다."));
   rows_.remove(selected);
 }
 
 void WizardLogic::removeAllClicked() {
-  emit status(QStringLiteral("단어장의 모든 내용을 제거합니다."));
-  emit askRemoveAll(QStringLiteral("정말로 모든 내용을 제거하시겠습니까?"), QStringLiteral("질문"), MessageIcon::Error);
+  emit status(tr("단어장의 모든 내용을 제거합니다."));
+  emit askRemoveAll(tr("정말로 모든 내용을 제거하시겠습니까?"), tr("질문"), MessageIcon::Error);
 }
 
 void WizardLogic::removeAllAnswered(bool yes) {
   if (!yes) return;
   rows_.clear();
-  emit status(QStringLiteral("모든 내용이 제거되었습니다."));
+  emit status(tr("모든 내용이 제거되었습니다."));
 }
 
 QString WizardLogic::mediaFolder() const { return lastMediaFolder_.isEmpty() ? QDir::homePath() : lastMediaFolder_; }
@@ -192,16 +195,16 @@ void WizardLogic::attachMediaChosen(int selected, const QString &path) {
   if (rows_.setMedia(selected, path))
     lastMediaFolder_ = QFileInfo(path).absolutePath();
   else
-    emit message(QStringLiteral("멀티미디어 파일을 여는데 오류가 발생하였습니다.") + kCrLf +
-                     QStringLiteral("멀티미디어와 연결할 단어가 선택되었는지 확인해 주세요."),
-                 QStringLiteral("오류"), MessageIcon::Error);
+    emit message(tr("멀티미디어 파일을 여는데 오류가 발생하였습니다.") + kCrLf +
+                     tr("멀티미디어와 연결할 단어가 선택되었는지 확인해 주세요."),
+                 tr("오류"), MessageIcon::Error);
 }
 
 void WizardLogic::showSource() {
   if (opener_ && opener_(caption_))
-    emit status(QStringLiteral("메모장에서 파일을 수정할 경우 관리자에서 파일을 다시 열어야 합니다."));
+    emit status(tr("메모장에서 파일을 수정할 경우 관리자에서 파일을 다시 열어야 합니다."));
   else
-    emit message(QStringLiteral("메모장을 여는데 실패하였습니다."), QStringLiteral("오류"), MessageIcon::Error);
+    emit message(tr("메모장을 여는데 실패하였습니다."), tr("오류"), MessageIcon::Error);
 }
 
 void WizardLogic::startTandril() {
@@ -211,41 +214,41 @@ void WizardLogic::startTandril() {
     emit tandrilStarted(pid);
     return;
   }
-  emit message(QStringLiteral("오르반 탄드릴를 실행하는데 실패하였습니다.") + kCrLf +
-                   QStringLiteral("올바른 위치에 파일이 존재하는지 확인해 주세요."),
-               QStringLiteral("오류"), MessageIcon::Error);
+  emit message(tr("오르반 탄드릴를 실행하는데 실패하였습니다.") + kCrLf +
+                   tr("올바른 위치에 파일이 존재하는지 확인해 주세요."),
+               tr("오류"), MessageIcon::Error);
 }
 
 void WizardLogic::save() {
   if (saving_) return;
   if (rows_.count() == 0) {
-    emit message(QStringLiteral("단어가 최소 한 개 이상이어야 합니다."), QStringLiteral("안내"),
+    emit message(tr("단어가 최소 한 개 이상이어야 합니다."), tr("안내"),
                  MessageIcon::Information);
     return;
   }
   if (editMode() && formats::formatOf(caption_) != formats::Format::WordBook) {
     // Another program's book is left as it is: the edit is saved as our own
     // book, beside it unless the user chooses otherwise.
-    emit wantSavePath(QFileInfo(caption_).absolutePath(), QStringLiteral("단어장 저장"), kSaveFilter);
+    emit wantSavePath(QFileInfo(caption_).absolutePath(), tr("단어장 저장"), saveFilter());
     return;
   }
   if (editMode()) {
     const QString question = writeBackQuestion();
     if (!question.isEmpty())
-      emit askWriteBack(question, QStringLiteral("질문"), MessageIcon::Warning);
+      emit askWriteBack(question, tr("질문"), MessageIcon::Warning);
     else
       savePathChosen(caption_);
     return;
   }
   // The first save starts in the browsed folder, a later one where the last went.
   const QString folder = !lastSaveFolder_.isEmpty() ? lastSaveFolder_ : browsedFolder_ ? browsedFolder_() : QString();
-  emit wantSavePath(folder, QStringLiteral("단어장 저장"), kSaveFilter);
+  emit wantSavePath(folder, tr("단어장 저장"), saveFilter());
 }
 
 void WizardLogic::exportBook() {
   if (saving_) return;
   if (rows_.count() == 0) {
-    emit message(QStringLiteral("단어가 최소 한 개 이상이어야 합니다."), QStringLiteral("안내"),
+    emit message(tr("단어가 최소 한 개 이상이어야 합니다."), tr("안내"),
                  MessageIcon::Information);
     return;
   }
@@ -253,7 +256,7 @@ void WizardLogic::exportBook() {
                          : !lastSaveFolder_.isEmpty() ? lastSaveFolder_
                          : browsedFolder_            ? browsedFolder_()
                                                      : QString();
-  emit wantExportPath(folder, QStringLiteral("단어장 내보내기"), formats::exportFilter());
+  emit wantExportPath(folder, tr("단어장 내보내기"), formats::exportFilter());
 }
 
 void WizardLogic::exportPathChosen(const QString &path) {
@@ -263,11 +266,11 @@ void WizardLogic::exportPathChosen(const QString &path) {
   const QString title = sourceShown_ ? print::nameOfBook(caption_) : QString();
   QString reason;
   if (!formats::writeBook(path, exportedBook(rows_.rows(), fields_, title), &reason)) {
-    emit status(QStringLiteral("단어장을 내보내지 못했습니다."));
-    emit message(textfile::describeFailure(true, path, reason), QStringLiteral("오류"), MessageIcon::Error);
+    emit status(tr("단어장을 내보내지 못했습니다."));
+    emit message(textfile::describeFailure(true, path, reason), tr("오류"), MessageIcon::Error);
     return;
   }
-  emit status(QStringLiteral("단어장을 내보냈습니다: ") + path);
+  emit status(tr("단어장을 내보냈습니다: %1").arg(path));
 }
 
 void WizardLogic::savePathChosen(const QString &path) {
@@ -277,7 +280,7 @@ void WizardLogic::savePathChosen(const QString &path) {
   progressShown_ = true;
   emit stateChanged();
   if ((!editMode() || path != caption_) && QFileInfo::exists(path)) {
-    emit askOverwrite(QStringLiteral("파일이 이미 존재합니다. 덮어쓰기 하시겠습니까?"), QStringLiteral("질문"),
+    emit askOverwrite(tr("파일이 이미 존재합니다. 덮어쓰기 하시겠습니까?"), tr("질문"),
                       MessageIcon::Information);
     return;
   }
@@ -309,8 +312,8 @@ void WizardLogic::writeBook() {
   QString reason;
   if (!saveF(savePath_, rows_.rows(), fields_, &reason)) {
     stopSaving();
-    emit status(QStringLiteral("단어장을 저장하지 못했습니다."));
-    emit message(textfile::describeFailure(true, savePath_, reason), QStringLiteral("오류"), MessageIcon::Error);
+    emit status(tr("단어장을 저장하지 못했습니다."));
+    emit message(textfile::describeFailure(true, savePath_, reason), tr("오류"), MessageIcon::Error);
     return;
   }
   // The file now holds exactly the rows: nothing is left to lose on the next save.
@@ -336,14 +339,14 @@ void WizardLogic::beginRowCopy(const CopyRow &row) {
   if (row.media.isEmpty() || !QFileInfo::exists(row.media)) return;  // nothing to copy: skipped silently
   const QString destination = mediaName(savePath_, row.word, row.media);
   if (!isSafeMediaWord(row.word)) {
-    copyFailed(true, destination, QStringLiteral("단어에 파일 이름으로 쓸 수 없는 글자가 있습니다"));
+    copyFailed(true, destination, tr("단어에 파일 이름으로 쓸 수 없는 글자가 있습니다"));
     return;
   }
   const QString target = canonical(destination);
   if (!target.isEmpty()) {
     if (target == canonical(row.media)) return;  // already in place
     if (target == canonical(savePath_)) {        // would overwrite the book just written
-      copyFailed(true, destination, QStringLiteral("단어장 파일과 이름이 같습니다"));
+      copyFailed(true, destination, tr("단어장 파일과 이름이 같습니다"));
       return;
     }
   }
@@ -381,7 +384,7 @@ void WizardLogic::tick() {
   } while (clock.elapsed() < tickBudget_);
 
   if (!copy_.active())
-    emit status(QString::number(cursor_) + QStringLiteral("번째 행 작성 및 멀티미디어 파일 복사중..."));
+    emit status(tr("%1번째 행 작성 및 멀티미디어 파일 복사중...").arg(cursor_));
   if (cursor_ > total && !copy_.active()) {
     finishSave();
     return;
@@ -401,21 +404,21 @@ void WizardLogic::finishSave() {
   emit stateChanged();
   emit saveFinished();
   if (copyFailures_.isEmpty()) {
-    emit status(QStringLiteral("단어장이 정상적으로 저장되었습니다."));
-    emit message(QStringLiteral("완료되었습니다!"), QStringLiteral("안내"), MessageIcon::Information);
+    emit status(tr("단어장이 정상적으로 저장되었습니다."));
+    emit message(tr("완료되었습니다!"), tr("안내"), MessageIcon::Information);
     return;
   }
   // The book is whole; the learner is told which media files did not follow it and why.
   const int failed = int(copyFailures_.size());
-  emit status(QStringLiteral("단어장은 저장되었지만 멀티미디어 파일 %1개를 복사하지 못했습니다.").arg(failed));
-  QString text = QStringLiteral("단어장은 저장되었지만 멀티미디어 파일 %1개를 복사하지 못했습니다.").arg(failed);
+  emit status(tr("단어장은 저장되었지만 멀티미디어 파일 %1개를 복사하지 못했습니다.").arg(failed));
+  QString text = tr("단어장은 저장되었지만 멀티미디어 파일 %1개를 복사하지 못했습니다.").arg(failed);
   constexpr int kShown = 3;
   for (int i = 0; i < qMin(failed, kShown); ++i) {
     const CopyFailure &f = copyFailures_[i];
     text += QStringLiteral("\n\n") + textfile::describeFailure(f.writing, f.path, f.reason);
   }
-  if (failed > kShown) text += QStringLiteral("\n\n그 밖에 %1개").arg(failed - kShown);
-  emit message(text, QStringLiteral("주의"), MessageIcon::Warning);
+  if (failed > kShown) text += QStringLiteral("\n\n") + tr("그 밖에 %1개").arg(failed - kShown);
+  emit message(text, tr("주의"), MessageIcon::Warning);
 }
 
 }  // namespace zerel

@@ -58,6 +58,10 @@ QTreeView *makeList(QWidget *parent, const char *name, FolderListModel *model) {
   return view;
 }
 
+// The name a new folder is offered under. It names a folder on the disk, so
+// it stays the same in either language.
+const QString kNewFolderName = QStringLiteral("새 폴더");
+
 ui::Icon boxIcon(zerel::MessageIcon icon) {
   switch (icon) {
     case zerel::MessageIcon::Error: return ui::Icon::Error;
@@ -72,7 +76,7 @@ ui::Icon boxIcon(zerel::MessageIcon icon) {
 frmmain::frmmain(const QString &settingsFile, const QString &documents, QWidget *parent)
     : QMainWindow(parent), logic_(settingsFile, documents), programFolder_(QCoreApplication::applicationDirPath()) {
   setObjectName(QStringLiteral("frmmain"));
-  setWindowTitle(QStringLiteral("오르반 탄드릴 단어장 관리자"));
+  setWindowTitle(tr("오르반 탄드릴 단어장 관리자"));
 
   auto *central = new QWidget(this);
   auto *outer = new QVBoxLayout(central);
@@ -83,17 +87,17 @@ frmmain::frmmain(const QString &settingsFile, const QString &documents, QWidget 
   auto *Picture1 = named(new QWidget(central), "Picture1");
   auto *top = new QGridLayout(Picture1);
   top->setContentsMargins(4, 2, 4, 2);
-  top->addWidget(named(new QLabel(QStringLiteral("단어장 작업 폴더 :"), Picture1), "Label1"), 0, 0);
+  top->addWidget(named(new QLabel(tr("단어장 작업 폴더 :"), Picture1), "Label1"), 0, 0);
   labnoteroot = named(new QLabel(Picture1), "labnoteroot");
   labnoteroot->setTextInteractionFlags(Qt::TextSelectableByMouse);
   top->addWidget(labnoteroot, 0, 1);
-  Command1 = named(new QPushButton(QStringLiteral("기본폴더 변경"), Picture1), "Command1");
+  Command1 = named(new QPushButton(tr("기본폴더 변경"), Picture1), "Command1");
   top->addWidget(Command1, 0, 2);
-  top->addWidget(named(new QLabel(QStringLiteral("현재 작업 폴더 :"), Picture1), "Label2"), 1, 0);
+  top->addWidget(named(new QLabel(tr("현재 작업 폴더 :"), Picture1), "Label2"), 1, 0);
   labpath = named(new QLabel(Picture1), "labpath");
   labpath->setTextInteractionFlags(Qt::TextSelectableByMouse);
   top->addWidget(labpath, 1, 1);
-  Command4 = named(new QPushButton(QStringLiteral("현재 폴더를 기본 폴더로"), Picture1), "Command4");
+  Command4 = named(new QPushButton(tr("현재 폴더를 기본 폴더로"), Picture1), "Command4");
   top->addWidget(Command4, 1, 2);
   roomy(Command1);
   roomy(Command4);
@@ -112,14 +116,14 @@ frmmain::frmmain(const QString &settingsFile, const QString &documents, QWidget 
     const char *name;
     const char *caption;
   };
-  const Button buttons[] = {{"Command2", "새 단어장 작성"},
-                            {"Command5", "새 멀티미디어 단어장 작성"},
-                            {"Command6", "새 동의어 단어장 작성"},
-                            {"Command7", "새 지정객관식 단어장 작성"},
-                            {"Command3", "새 폴더"}};
+  const Button buttons[] = {{"Command2", QT_TR_NOOP("새 단어장 작성")},
+                            {"Command5", QT_TR_NOOP("새 멀티미디어 단어장 작성")},
+                            {"Command6", QT_TR_NOOP("새 동의어 단어장 작성")},
+                            {"Command7", QT_TR_NOOP("새 지정객관식 단어장 작성")},
+                            {"Command3", QT_TR_NOOP("새 폴더")}};
   QPushButton *leftButtons[5];
   for (int i = 0; i < 5; ++i) {
-    leftButtons[i] = named(new QPushButton(QString::fromUtf8(buttons[i].caption), Picture3), buttons[i].name);
+    leftButtons[i] = named(new QPushButton(tr(buttons[i].caption), Picture3), buttons[i].name);
     roomy(leftButtons[i], 14);
     left->addWidget(leftButtons[i]);
   }
@@ -136,8 +140,8 @@ frmmain::frmmain(const QString &settingsFile, const QString &documents, QWidget 
   auto *right = new QVBoxLayout(Picture2);
   right->setContentsMargins(0, 0, 0, 0);
   right->setSpacing(3);
-  dirModel_ = new FolderListModel(QStringLiteral("Dir"), style()->standardIcon(QStyle::SP_DirIcon), false, this);
-  fileModel_ = new FolderListModel(QStringLiteral("단어장"), style()->standardIcon(QStyle::SP_FileIcon), true, this);
+  dirModel_ = new FolderListModel(tr("Dir"), style()->standardIcon(QStyle::SP_DirIcon), false, this);
+  fileModel_ = new FolderListModel(tr("단어장"), style()->standardIcon(QStyle::SP_FileIcon), true, this);
   lvdir = makeList(Picture2, "lvdir", dirModel_);
   lvfile = makeList(Picture2, "lvfile", fileModel_);
   right->addWidget(lvdir, 1);
@@ -174,8 +178,8 @@ frmmain::frmmain(const QString &settingsFile, const QString &documents, QWidget 
   connect(leftButtons[3], &QPushButton::clicked, this, [this] { openWizard(zerel::WizardKind::Objective); });
   connect(leftButtons[4], &QPushButton::clicked, this, [this] {
     logic_.newFolderClicked();
-    ui::askText(this, QStringLiteral("새 폴더 이름을 입력해 주세요."), QStringLiteral("새 폴더"),
-                QStringLiteral("새 폴더"), [this](bool ok, const QString &name) {
+    ui::askText(this, tr("새 폴더 이름을 입력해 주세요."), tr("새 폴더"),
+                kNewFolderName, [this](bool ok, const QString &name) {
                   if (ok) logic_.newFolderNamed(name);
                 });
   });

@@ -44,7 +44,7 @@ frmzerel::frmzerel(zerel::WizardKind kind, int number, const QString &editPath, 
   setAttribute(Qt::WA_DeleteOnClose);
   const zerel::WizardSetup &setup = logic_.setup();
 
-  labtitle = named(new QLabel(QStringLiteral("새 단어장"), this), "labtitle");
+  labtitle = named(new QLabel(tr("새 단어장"), this), "labtitle");
   QFont titleFont = labtitle->font();
   titleFont.setPointSizeF(titleFont.pointSizeF() * 1.5);
   titleFont.setBold(true);
@@ -82,13 +82,13 @@ frmzerel::frmzerel(zerel::WizardKind kind, int number, const QString &editPath, 
 
   // Header fields.
   Picture2 = named(new QWidget(this), "Picture2");
-  Label6 = named(new QLabel(QStringLiteral("작성자 :"), Picture2), "Label6");
-  Label7 = named(new QLabel(QStringLiteral("날짜 :"), Picture2), "Label7");
-  Label8 = named(new QLabel(QStringLiteral("코멘트 :"), Picture2), "Label8");
+  Label6 = named(new QLabel(tr("작성자 :"), Picture2), "Label6");
+  Label7 = named(new QLabel(tr("날짜 :"), Picture2), "Label7");
+  Label8 = named(new QLabel(tr("코멘트 :"), Picture2), "Label8");
   Text4 = named(new QLineEdit(Picture2), "Text4");
   Text5 = named(new QLineEdit(Picture2), "Text5");
   Text6 = named(new QLineEdit(Picture2), "Text6");
-  Check1 = named(new QCheckBox(QStringLiteral("멀티미디어 전용 단어장"), Picture2), "Check1");
+  Check1 = named(new QCheckBox(tr("멀티미디어 전용 단어장"), Picture2), "Check1");
   auto *header = new QGridLayout(Picture2);
   header->setContentsMargins(0, 0, 0, 0);
   header->addWidget(Label6, 0, 0);
@@ -103,13 +103,13 @@ frmzerel::frmzerel(zerel::WizardKind kind, int number, const QString &editPath, 
 
   // Buttons and progress.
   Picture3 = named(new QWidget(this), "Picture3");
-  Command1 = named(new QPushButton(QStringLiteral("원본 보기"), Picture3), "Command1");
+  Command1 = named(new QPushButton(tr("원본 보기"), Picture3), "Command1");
   Command2 = named(new QPushButton(logic_.saveCaption(), Picture3), "Command2");
-  Command3 = named(new QPushButton(QStringLiteral("선택 수정"), Picture3), "Command3");
-  Command4 = named(new QPushButton(QStringLiteral("탄드릴"), Picture3), "Command4");
-  Command5 = named(new QPushButton(QStringLiteral("모두 제거"), Picture3), "Command5");
-  Command6 = named(new QPushButton(QStringLiteral("선택 제거(&D)"), Picture3), "Command6");
-  Command7 = named(new QPushButton(QStringLiteral("선택 멀티미디어 첨부(&M)"), Picture3), "Command7");
+  Command3 = named(new QPushButton(tr("선택 수정"), Picture3), "Command3");
+  Command4 = named(new QPushButton(tr("탄드릴"), Picture3), "Command4");
+  Command5 = named(new QPushButton(tr("모두 제거"), Picture3), "Command5");
+  Command6 = named(new QPushButton(tr("선택 제거(&D)"), Picture3), "Command6");
+  Command7 = named(new QPushButton(tr("선택 멀티미디어 첨부(&M)"), Picture3), "Command7");
   for (QPushButton *b : {Command1, Command2, Command3, Command4, Command5, Command6, Command7})
     b->setMinimumWidth(b->sizeHint().width() + 16);
   pbar = named(new QProgressBar(Picture3), "pbar");
@@ -133,12 +133,12 @@ frmzerel::frmzerel(zerel::WizardKind kind, int number, const QString &editPath, 
 
   // Printing sits at the right of the title, which is as tall as a button:
   // the button row below is full in some kinds of book.
-  cmdprint = named(new QPushButton(QStringLiteral("인쇄"), this), "cmdprint");
-  cmdprint->setToolTip(QStringLiteral("단어들을 단어 목록이나 시험지로 인쇄합니다."));
+  cmdprint = named(new QPushButton(tr("인쇄"), this), "cmdprint");
+  cmdprint->setToolTip(tr("단어들을 단어 목록이나 시험지로 인쇄합니다."));
   cmdprint->setAutoDefault(false);
   // Exporting to other programs' formats sits beside it.
-  cmdexport = named(new QPushButton(QStringLiteral("내보내기"), this), "cmdexport");
-  cmdexport->setToolTip(QStringLiteral("단어들을 CSV, KVTML 또는 Anki가 가져오는 텍스트로 저장합니다."));
+  cmdexport = named(new QPushButton(tr("내보내기"), this), "cmdexport");
+  cmdexport->setToolTip(tr("단어들을 CSV, KVTML 또는 Anki가 가져오는 텍스트로 저장합니다."));
   cmdexport->setAutoDefault(false);
   auto *titleRow = new QHBoxLayout;
   titleRow->addWidget(labtitle, 1);
@@ -327,7 +327,7 @@ void frmzerel::Command5_Click() { logic_.removeAllClicked(); }
 void frmzerel::Command6_Click() { logic_.removeSelected(selectedRow()); }
 
 void frmzerel::Command7_Click() {
-  ui::chooseOpenFile(this, QStringLiteral("멀티미디어 열기"), QStringLiteral("모든 지원 가능한 멀티미디어 파일(*.*)|*.*"),
+  ui::chooseOpenFile(this, tr("멀티미디어 열기"), tr("모든 지원 가능한 멀티미디어 파일(*.*)|*.*"),
                      [this](const QString &path) { logic_.attachMediaChosen(selectedRow(), path); },
                      logic_.mediaFolder());
 }
