@@ -106,6 +106,7 @@ TEST(kvtmlWriter, TextsXmlCannotHoldLeaveTheDocumentWhole) {
                                         {"next", QStringLiteral("x") + QChar(char16_t(0xffff)) + QStringLiteral("y")}};
   formats::BookInfo info;
   info.title = QStringLiteral("제목") + lone;
+  info.date = QStringLiteral("2024\x7f-01");
   const Collected r = read(formats::encodeKvtml(entries, info));
   ASSERT_TRUE(r.result.ok) << r.result.error.toStdString();
   const QString replaced(QChar::ReplacementCharacter);
@@ -113,6 +114,11 @@ TEST(kvtmlWriter, TextsXmlCannotHoldLeaveTheDocumentWhole) {
                                          {"next", QStringLiteral("x") + replaced + QStringLiteral("y")}};
   EXPECT_EQ(r.entries, expected);
   EXPECT_EQ(r.result.details.title, QStringLiteral("제목") + replaced);
+  EXPECT_EQ(r.result.details.date, QStringLiteral("2024-01"));
+  // A detail read with such a character is cleaned the same way.
+  const Collected again = read(QByteArrayLiteral("<?xml version=\"1.0\"?><kvtml version=\"2.0\"><information>"
+                                                 "<date>2024\x7f-01</date></information><entries/></kvtml>"));
+  EXPECT_EQ(again.result.details.date, QStringLiteral("2024-01"));
 }
 
 }  // namespace

@@ -90,7 +90,8 @@ ReadResult readKvtml(const QByteArray &bytes, const WordBookSink &sink) {
         if (xml.hasError()) break;
         return tooLong();
       }
-      text = validText(text.simplified());
+      // As a field: no control character stays, so what is written reads back.
+      text = oneLine(text).simplified();
       if (text.isEmpty()) continue;
       if (field == QLatin1String("title")) result.details.title = text;
       else if (field == QLatin1String("author")) result.details.authors << text;
