@@ -5,10 +5,12 @@
 // live in such plugins, so that a program pays for them only when first used.
 
 #include <QFunctionPointer>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <utility>
 
 class PluginLibrary {
  public:
@@ -29,6 +31,22 @@ class PluginLibrary {
   // An entry of the loaded library, or null (with errorString) when there is
   // no library or no such entry.
   QFunctionPointer resolve(const char *entry);
+
+  // Calls the entry, of type Factory (the entry header's function type), and
+  // keeps what it made only when it offers Interface; null otherwise, with
+  // the reason in errorString.
+  template <class Interface, class Factory, class... Args>
+  auto make(const char *entry, Args &&...args) -> decltype(std::declval<Factory>()(std::forward<Args>(args)...)) {
+    const auto factory = reinterpret_cast<Factory>(resolve(entry));
+    if (!factory) return nullptr;
+    auto *made = factory(std::forward<Args>(args)...);
+    if (made && qobject_cast<Interface *>(made)) return made;
+    error_ = made ? path_ + QStringLiteral(" made a ") + QLatin1String(made->metaObject()->className()) +
+                        QStringLiteral(" without the interface asked for")
+                  : path_ + QStringLiteral(" made nothing");
+    delete made;
+    return nullptr;
+  }
 
   const QString &fileName() const { return fileName_; }
   const QStringList &folders() const { return folders_; }

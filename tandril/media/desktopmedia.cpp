@@ -51,30 +51,20 @@ PluginLibrary &mediaPlugin() {
 
 QWidget *createPlayerView(QWidget *parent) {
   PluginLibrary &plugin = mediaPlugin();
-  const auto factory = reinterpret_cast<PlayerViewFactory>(plugin.resolve(kPlayerEntry));
-  if (!factory) {
-    warnNoPlugin(plugin);
-    return nullptr;
-  }
-  QWidget *view = factory(parent);
-  if (view && !qobject_cast<PlayerControls *>(view)) {
-    qWarning("tandril: %s made a %s, not a player", qPrintable(plugin.path()), view->metaObject()->className());
-    delete view;
-    return nullptr;
-  }
+  QWidget *view = plugin.make<PlayerControls, PlayerViewFactory>(kPlayerEntry, parent);
+  if (!view) warnNoPlugin(plugin);
   return view;
 }
 
 std::unique_ptr<SpeechEngine> makeDesktopSpeechEngine() {
   PluginLibrary &plugin = mediaPlugin();
-  const auto factory = reinterpret_cast<VoiceFactory>(plugin.resolve(kVoiceEntry));
-  if (!factory) {
-    warnNoPlugin(plugin);
+  std::unique_ptr<QObject> voice(plugin.make<VoiceControls, VoiceFactory>(kVoiceEntry));
+  // A plugin that is there but finds no working engine makes no voice: that is no fault.
+  if (!voice) {
+    if (plugin.path().isEmpty()) warnNoPlugin(plugin);
     return nullptr;
   }
-  std::unique_ptr<QObject> voice(factory());
   auto *controls = qobject_cast<VoiceControls *>(voice.get());
-  if (!controls) return nullptr;
   return std::make_unique<PluginSpeechEngine>(std::move(voice), controls);
 }
 

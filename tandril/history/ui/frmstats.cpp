@@ -34,12 +34,9 @@ qreal dayMs(qint64 today, qreal offset) {
 QWidget *makeChartView(const QString &name, const QString &title, history::ChartControls **controls) {
   static PluginLibrary plugin(PluginLibrary::fileNameOf(QLatin1String(history::kChartPluginName)),
                               PluginLibrary::searchPath());
-  QWidget *view = nullptr;
-  if (const auto factory = reinterpret_cast<history::ChartViewFactory>(plugin.resolve(history::kChartEntry)))
-    view = factory(nullptr, title);
+  QWidget *view = plugin.make<history::ChartControls, history::ChartViewFactory>(history::kChartEntry, nullptr, title);
   *controls = view ? qobject_cast<history::ChartControls *>(view) : nullptr;
   if (!*controls) {
-    delete view;
     qWarning("tandril: no chart plugin, the statistics are shown without charts (%s)",
              qPrintable(plugin.errorString()));
     auto *none = new QLabel(title + QStringLiteral("\n(그래프를 그리는 모듈을 찾지 못했습니다)"));
