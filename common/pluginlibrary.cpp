@@ -16,7 +16,7 @@ QStringList PluginLibrary::searchPath(const QString &buildFolder) {
   const QString programFolder = QCoreApplication::applicationDirPath();
   if (!programFolder.isEmpty()) {
     folders << programFolder;
-    folders << QDir::cleanPath(programFolder + QStringLiteral("/../lib/tandril"));
+    folders << QDir::cleanPath(programFolder + QStringLiteral("/../" SUITE_PLUGIN_INSTALL_DIR));
   }
   if (!buildFolder.isEmpty()) folders << buildFolder;
   return folders;

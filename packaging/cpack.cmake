@@ -39,7 +39,7 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${SUITE_DEB_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The plugins in /usr/lib/tandril are private and loaded by path: they get
+# The plugins in their private folder are loaded by path: they get
 # no shlibs file, and no program links them.
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS OFF)
 # Loaded by Qt, never linked: the X11 platform plugin and the SQLite driver

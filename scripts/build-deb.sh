@@ -15,6 +15,8 @@ debs=("$build"/*.deb)
 [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || { echo "cpack made no single package in $build"; exit 1; }
 deb="${debs[0]}"
 
+# The plugins' folder under the prefix, as the build was configured.
+plugin_dir() { sed -n 's/^SUITE_PLUGIN_INSTALL_DIR:[A-Z]*=//p' "$build/CMakeCache.txt"; }
 listing="$(dpkg-deb -c "$deb" | awk '{print $NF}' | sed 's|^\./|/|')"
 problems=0
 expect() {
@@ -25,7 +27,7 @@ for program in tandril zerel kimo dovan; do
   expect "/usr/share/man/man1/$program.1.gz"
 done
 for plugin in tandril_media tandril_charts tandril_webengine; do
-  expect "/usr/lib/tandril/lib$plugin.so"
+  expect "/usr/$(plugin_dir)/lib$plugin.so"
 done
 for app in Tandril Zerel Kimo Dovan; do
   expect "/usr/share/applications/org.orvane.$app.desktop"

@@ -6,13 +6,14 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${BUILD_DIR:-$root/build}"
 stage="$(mktemp -d)"
 trap 'rm -rf "$stage"' EXIT
+plugin_dir="$(sed -n 's/^SUITE_PLUGIN_INSTALL_DIR:[A-Z]*=//p' "$build/CMakeCache.txt")"
 cmake --install "$build" --prefix "$stage/usr" >/dev/null
 for program in tandril zerel kimo dovan; do
   test -x "$stage/usr/bin/$program" || { echo "missing $program in the install"; exit 1; }
 done
 # The plugins tandril loads on first use, where it looks for them.
 for plugin in tandril_media tandril_charts tandril_webengine; do
-  test -f "$stage/usr/lib/tandril/lib$plugin.so" || { echo "missing the plugin lib$plugin.so in the install"; exit 1; }
+  test -f "$stage/usr/$plugin_dir/lib$plugin.so" || { echo "missing the plugin lib$plugin.so in the install"; exit 1; }
 done
 for f in "$stage"/usr/share/applications/*.desktop; do desktop-file-validate "$f"; done
 appstreamcli validate --no-net "$stage"/usr/share/metainfo/*.metainfo.xml

@@ -46,11 +46,11 @@ TEST(WebPluginSearch, TheChosenFolderFirstThenBesideTheProgramThenTheBuild) {
   {
     ScopedEnv env("TANDRIL_PLUGIN_DIR", "/opt/chosen");
     EXPECT_EQ(web::EngineLoader::searchPath("/build/bin"),
-              (QStringList{"/opt/chosen", program, QDir::cleanPath(program + "/../lib/tandril"), "/build/bin"}));
+              (QStringList{"/opt/chosen", program, QDir::cleanPath(program + "/../" SUITE_PLUGIN_INSTALL_DIR), "/build/bin"}));
   }
   ScopedEnv unset("TANDRIL_PLUGIN_DIR", QByteArray());
   EXPECT_EQ(web::EngineLoader::searchPath(QString()),
-            (QStringList{program, QDir::cleanPath(program + "/../lib/tandril")}));
+            (QStringList{program, QDir::cleanPath(program + "/../" SUITE_PLUGIN_INSTALL_DIR)}));
   EXPECT_EQ(web::EngineLoader::searchPath().size(), 3);  // the build's folder last
 }
 
