@@ -13,6 +13,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "common/print/sheetpainter.h"
 #include "common/textfile.h"
 #include "common/widgets/messagebox.h"
@@ -117,7 +119,9 @@ PrintPreview::PrintPreview(SheetSource source, Sheet sheet, QWidget *parent)
   connect(closeAction, &QAction::triggered, this, &QDialog::close);
 
   const QSize room = screen() ? screen()->availableSize() : QSize(1280, 1024);
-  resize(std::min(820, room.width() - 40), std::min(1000, room.height() - 60));
+  // Wide enough for the whole tool bar, whose captions are longer in English.
+  const int width = std::max(820, bar->sizeHint().width());
+  resize(std::min(width, room.width() - 40), std::min(1000, room.height() - 60));
 }
 
 void PrintPreview::showPageNumber() {
