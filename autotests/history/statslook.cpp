@@ -1,8 +1,10 @@
 // Opens the statistics window over three months of made-up study, to be
 // looked at by eye (under Xvfb with a screenshot). Not a test case.
 //
-//   history_look [--empty] [--seconds N] [--export [file]]
+//   history_look [--empty | --unwritable] [--seconds N] [--export [file]]
 //
+// --unwritable puts a folder where the history file goes and shows the
+// message the history gives the learner.
 // --export opens the export's save dialog, or with a file exports into it
 // and shows the message that follows.
 //
@@ -10,6 +12,7 @@
 // programs look for it (beside the program or in translations/ there).
 
 #include <QApplication>
+#include <QDir>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -17,6 +20,7 @@
 #include <random>
 
 #include "common/language.h"
+#include "common/widgets/messagebox.h"
 #include "tandril/history/learninghistory.h"
 #include "tandril/history/ui/frmstats.h"
 
@@ -32,7 +36,11 @@ int main(int argc, char **argv) {
   history::LearningHistory::Setup setup;
   setup.path = dir.filePath(QStringLiteral("history.sqlite"));
   setup.clock = [today] { return today; };
+  if (args.contains(QStringLiteral("--unwritable"))) QDir().mkpath(setup.path);
   history::LearningHistory history(setup);
+  QObject::connect(&history, &history::LearningHistory::trouble, &app, [](const QString &message) {
+    ui::message(nullptr, message, QStringLiteral("tandril"), ui::Icon::Warning);
+  });
 
   if (!args.contains(QStringLiteral("--empty"))) {
     const QStringList words = {QStringLiteral("abandon"), QStringLiteral("benevolent"), QStringLiteral("candid"),
