@@ -55,7 +55,7 @@ TEST(HistoryWiring, TheStatisticsButtonOpensOneWindowWhoseHardestEntriesStartASu
     if (auto *s = qobject_cast<frmstats *>(w)) stats = s;
   ASSERT_FALSE(stats.isNull());
   EXPECT_TRUE(stats->isVisible());
-  EXPECT_EQ(stats->windowTitle(), frmstats::kTitle);
+  EXPECT_EQ(stats->windowTitle(), frmstats::title());
   EXPECT_EQ(wiring->openStatistics(), stats.data());  // one window, brought forward
 
   Q_EMIT stats->studyRequested({{"pear", "배"}});

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QTreeWidget>
 
 #include <memory>
@@ -139,4 +140,43 @@ TEST(Frmstats, ExportWritesTheFileAndTellsTheLearner) {
   EXPECT_EQ(failed.title, QStringLiteral("오류"));
   EXPECT_TRUE(failed.text.startsWith(QStringLiteral("내보내기에 실패하였습니다."))) << failed.text.toStdString();
   window->close();
+}
+
+// The language changes what the window says, never the file it exports.
+TEST(Frmstats, SpeaksEitherLanguageAndExportsTheSameFile) {
+  const QString catalogues = qEnvironmentVariable("SUITE_BIN_DIR") + QStringLiteral("/translations");
+  const struct {
+    const char *title, *summary, *hardHeader, *exportCaption, *done;
+  } expected[] = {
+      {"학습 통계", "지금까지 5문제를 풀었고 정답률은 40%입니다. 기록이 있는 단어는 3개입니다.", "틀린 횟수", "내보내기",
+       "완료"},
+      {"Learning Statistics", "Questions answered so far: 5, 40% of them right. Words with a record: 3.", "Mistakes",
+       "Export", "Done"},
+  };
+  StatsFixture f;
+  QByteArray exported[2];
+  for (int i = 0; i < 2; ++i) {
+    QTranslator tandrilEnglish, commonEnglish;  // removed from the application as they go
+    if (i == 1) {
+      ASSERT_TRUE(tandrilEnglish.load(QStringLiteral("tandril_en"), catalogues)) << catalogues.toStdString();
+      ASSERT_TRUE(commonEnglish.load(QStringLiteral("common_en"), catalogues));
+      QCoreApplication::installTranslator(&commonEnglish);
+      QCoreApplication::installTranslator(&tandrilEnglish);
+    }
+    frmstats *window = f.open();
+    const auto &e = expected[i];
+    EXPECT_EQ(window->windowTitle(), QString::fromUtf8(e.title));
+    EXPECT_EQ(window->findChild<QLabel *>("labsummary")->text(), QString::fromUtf8(e.summary));
+    EXPECT_EQ(window->findChild<QTreeWidget *>("lvhard")->headerItem()->text(2), QString::fromUtf8(e.hardHeader));
+    EXPECT_EQ(window->findChild<QPushButton *>("cmdexport")->text(), QString::fromUtf8(e.exportCaption));
+    QSignalSpy done(window, &frmstats::exported);
+    const QString file = f.dir.filePath(QStringLiteral("export%1.csv").arg(i));
+    window->exportTo(file);
+    EXPECT_TRUE(waitUntil([&] { return !done.isEmpty(); }));
+    EXPECT_EQ(testsupport::takeMessage(window).title, QString::fromUtf8(e.done));
+    exported[i] = testsupport::readBytes(file);
+    window->close();
+  }
+  EXPECT_TRUE(exported[0].contains(QStringLiteral("시각,단어,뜻,단어장,학습 방식,결과").toUtf8()));
+  EXPECT_EQ(exported[0], exported[1]);
 }

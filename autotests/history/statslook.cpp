@@ -1,21 +1,32 @@
 // Opens the statistics window over three months of made-up study, to be
 // looked at by eye (under Xvfb with a screenshot). Not a test case.
 //
-//   history_look [--empty] [--seconds N]
+//   history_look [--empty | --unwritable] [--seconds N] [--export [file]]
+//
+// --unwritable puts a folder where the history file goes and shows the
+// message the history gives the learner.
+// --export opens the export's save dialog, or with a file exports into it
+// and shows the message that follows.
+//
+// TANDRIL_LANG=en shows it in English when tandril_en.qm is found where the
+// programs look for it (beside the program or in translations/ there).
 
 #include <QApplication>
+#include <QDir>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include <random>
 
+#include "common/language.h"
 #include "common/widgets/messagebox.h"
 #include "tandril/history/learninghistory.h"
 #include "tandril/history/ui/frmstats.h"
 
 int main(int argc, char **argv) {
   QApplication app(argc, argv);
-  ui::installQtTranslations(app);
+  language::install(app, QStringLiteral("tandril"));
   const QStringList args = app.arguments();
   const int at = static_cast<int>(args.indexOf(QStringLiteral("--seconds")));
   const int seconds = at > 0 ? args.value(at + 1).toInt() : 30;
@@ -25,7 +36,11 @@ int main(int argc, char **argv) {
   history::LearningHistory::Setup setup;
   setup.path = dir.filePath(QStringLiteral("history.sqlite"));
   setup.clock = [today] { return today; };
+  if (args.contains(QStringLiteral("--unwritable"))) QDir().mkpath(setup.path);
   history::LearningHistory history(setup);
+  QObject::connect(&history, &history::LearningHistory::trouble, &app, [](const QString &message) {
+    ui::message(nullptr, message, QStringLiteral("tandril"), ui::Icon::Warning);
+  });
 
   if (!args.contains(QStringLiteral("--empty"))) {
     const QStringList words = {QStringLiteral("abandon"), QStringLiteral("benevolent"), QStringLiteral("candid"),
@@ -59,6 +74,16 @@ int main(int argc, char **argv) {
 
   auto *window = new frmstats(&history);
   window->show();
+  const int exportAt = static_cast<int>(args.indexOf(QStringLiteral("--export")));
+  if (exportAt > 0) {
+    const QString file = args.value(exportAt + 1);
+    QTimer::singleShot(500, window, [window, file] {
+      if (file.isEmpty() || file.startsWith(u'-'))
+        window->findChild<QPushButton *>(QStringLiteral("cmdexport"))->click();
+      else
+        window->exportTo(file);
+    });
+  }
   QTimer::singleShot(seconds * 1000, &app, &QApplication::quit);
   return app.exec();
 }

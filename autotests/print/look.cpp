@@ -5,7 +5,9 @@
 //   pdftoppm -r 80 -png <folder>/list.pdf <folder>/list
 //
 // Without a count the sample's own fifteen entries are printed; with one,
-// that many made-up entries (long ones among them).
+// that many made-up entries (long ones among them). TANDRIL_LANG=en prints
+// the sheets' own texts in English when the catalogues are found where the
+// programs look for them (beside the program or in translations/ there).
 
 #include <QDate>
 #include <QDir>
@@ -13,11 +15,13 @@
 
 #include <cstdio>
 
+#include "common/language.h"
 #include "common/print/sheetpainter.h"
 #include "common/texts.h"
 
 int main(int argc, char **argv) {
   QGuiApplication app(argc, argv);
+  language::install(app, QStringLiteral("tandril"));
   if (argc < 2) {
     std::fprintf(stderr, "usage: print_look <folder> [entries]\n");
     return 2;

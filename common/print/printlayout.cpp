@@ -1,5 +1,7 @@
 #include "common/print/printlayout.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace print {
@@ -61,19 +63,27 @@ QList<PageSlice> paginate(Sheet sheet, int count, const Measures &measures) {
 
 QString pageLabel(int page, int pages) { return QStringLiteral("%1 / %2").arg(page).arg(pages); }
 
-QString pageHeading(PageKind kind) {
+namespace {
+
+// The headings as source texts: the printed page shows them translated, the
+// name proposed for a PDF file keeps them as they are.
+const char *headingSource(PageKind kind) {
   switch (kind) {
-    case PageKind::WordList: return QStringLiteral("단어 목록");
-    case PageKind::Questions: return QStringLiteral("시험지");
-    case PageKind::AnswerKey: return QStringLiteral("정답");
+    case PageKind::WordList: return QT_TRANSLATE_NOOP("printlayout", "단어 목록");
+    case PageKind::Questions: return QT_TRANSLATE_NOOP("printlayout", "시험지");
+    case PageKind::AnswerKey: return QT_TRANSLATE_NOOP("printlayout", "정답");
   }
-  return {};
+  return "";
 }
+
+}  // namespace
+
+QString pageHeading(PageKind kind) { return QCoreApplication::translate("printlayout", headingSource(kind)); }
 
 QString bookNameOf(const QStringList &names) {
   if (names.isEmpty()) return {};
   if (names.size() == 1) return names.first();
-  return QStringLiteral("%1 외 %2권").arg(names.first()).arg(names.size() - 1);
+  return QCoreApplication::translate("printlayout", "%1 외 %2권").arg(names.first()).arg(names.size() - 1);
 }
 
 QString nameOfBook(const QString &pathOrAddress) {
@@ -90,7 +100,7 @@ QString proposedPdfName(const QString &bookName, Sheet sheet) {
   for (QChar &c : name)
     if (c == u'/' || c == u'\\' || c.category() == QChar::Other_Control) c = u'_';
   const PageKind kind = sheet == Sheet::WordList ? PageKind::WordList : PageKind::Questions;
-  return name + u' ' + pageHeading(kind) + QStringLiteral(".pdf");
+  return name + u' ' + QString::fromUtf8(headingSource(kind)) + QStringLiteral(".pdf");
 }
 
 }  // namespace print

@@ -1,6 +1,7 @@
 #include "common/print/printpreview.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
 #include <QMenu>
@@ -11,6 +12,8 @@
 #include <QStandardPaths>
 #include <QToolBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "common/print/sheetpainter.h"
 #include "common/textfile.h"
@@ -31,14 +34,14 @@ QAction *action(QToolBar *bar, const char *name, const QString &text) {
 void attachSheetMenu(QPushButton *button, std::function<SheetSource()> source) {
   auto *menu = new QMenu(button);
   menu->setObjectName(QStringLiteral("mnuprint"));
-  QAction *list = menu->addAction(QStringLiteral("단어 목록"));
+  QAction *list = menu->addAction(QCoreApplication::translate("printpreview", "단어 목록"));
   list->setObjectName(QStringLiteral("mnuprintlist"));
-  QAction *test = menu->addAction(QStringLiteral("시험지"));
+  QAction *test = menu->addAction(QCoreApplication::translate("printpreview", "시험지"));
   test->setObjectName(QStringLiteral("mnuprinttest"));
   auto open = [button, source = std::move(source)](Sheet sheet) {
     SheetSource s = source();
     if (s.entries.isEmpty()) {
-      ui::message(button->window(), QStringLiteral("인쇄할 단어가 없습니다."), QStringLiteral("안내"),
+      ui::message(button->window(), QCoreApplication::translate("printpreview", "인쇄할 단어가 없습니다."), QCoreApplication::translate("printpreview", "안내"),
                   ui::Icon::Information);
       return;
     }
@@ -59,7 +62,7 @@ PrintPreview::PrintPreview(SheetSource source, Sheet sheet, QWidget *parent)
   setObjectName(QStringLiteral("printPreview"));
   setAttribute(Qt::WA_DeleteOnClose);
   const PageKind kind = sheet == Sheet::WordList ? PageKind::WordList : PageKind::Questions;
-  setWindowTitle(QStringLiteral("인쇄 미리 보기 - %1").arg(pageHeading(kind)));
+  setWindowTitle(tr("인쇄 미리 보기 - %1").arg(pageHeading(kind)));
   setSizeGripEnabled(true);
 
   setSheetPage(&printer_);
@@ -71,22 +74,22 @@ PrintPreview::PrintPreview(SheetSource source, Sheet sheet, QWidget *parent)
   auto *bar = new QToolBar(this);
   bar->setObjectName(QStringLiteral("printBar"));
   bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-  QAction *printAction = action(bar, "actprint", QStringLiteral("인쇄"));
-  QAction *pdfAction = action(bar, "actpdf", QStringLiteral("PDF로 저장"));
+  QAction *printAction = action(bar, "actprint", tr("인쇄"));
+  QAction *pdfAction = action(bar, "actpdf", tr("PDF로 저장"));
   bar->addSeparator();
-  QAction *previous = action(bar, "actprevious", QStringLiteral("이전 쪽"));
+  QAction *previous = action(bar, "actprevious", tr("이전 쪽"));
   page_ = new QLabel(bar);
   page_->setObjectName(QStringLiteral("labpage"));
   page_->setContentsMargins(6, 0, 6, 0);
   bar->addWidget(page_);
-  QAction *next = action(bar, "actnext", QStringLiteral("다음 쪽"));
+  QAction *next = action(bar, "actnext", tr("다음 쪽"));
   bar->addSeparator();
-  QAction *zoomOut = action(bar, "actzoomout", QStringLiteral("축소"));
-  QAction *zoomIn = action(bar, "actzoomin", QStringLiteral("확대"));
-  QAction *fitWidth = action(bar, "actfitwidth", QStringLiteral("폭 맞춤"));
-  QAction *wholePage = action(bar, "actwholepage", QStringLiteral("쪽 전체"));
+  QAction *zoomOut = action(bar, "actzoomout", tr("축소"));
+  QAction *zoomIn = action(bar, "actzoomin", tr("확대"));
+  QAction *fitWidth = action(bar, "actfitwidth", tr("폭 맞춤"));
+  QAction *wholePage = action(bar, "actwholepage", tr("쪽 전체"));
   bar->addSeparator();
-  QAction *closeAction = action(bar, "actclose", QStringLiteral("닫기"));
+  QAction *closeAction = action(bar, "actclose", tr("닫기"));
 
   status_ = new QLabel(this);
   status_->setObjectName(QStringLiteral("labstatus"));
@@ -116,11 +119,13 @@ PrintPreview::PrintPreview(SheetSource source, Sheet sheet, QWidget *parent)
   connect(closeAction, &QAction::triggered, this, &QDialog::close);
 
   const QSize room = screen() ? screen()->availableSize() : QSize(1280, 1024);
-  resize(std::min(820, room.width() - 40), std::min(1000, room.height() - 60));
+  // Wide enough for the whole tool bar, whose captions are longer in English.
+  const int width = std::max(820, bar->sizeHint().width());
+  resize(std::min(width, room.width() - 40), std::min(1000, room.height() - 60));
 }
 
 void PrintPreview::showPageNumber() {
-  page_->setText(QStringLiteral("%1 / %2 쪽").arg(view_->currentPage()).arg(view_->pageCount()));
+  page_->setText(tr("%1 / %2 쪽").arg(view_->currentPage()).arg(view_->pageCount()));
 }
 
 QString PrintPreview::statusText() const { return status_->text(); }
@@ -132,7 +137,7 @@ QString PrintPreview::proposedPdfPath() const {
 }
 
 void PrintPreview::askPdfPath() {
-  ui::chooseSaveFile(this, QStringLiteral("PDF로 저장"), QStringLiteral("PDF 파일(*.pdf)|*.pdf"),
+  ui::chooseSaveFile(this, tr("PDF로 저장"), tr("PDF 파일(*.pdf)|*.pdf"),
                      [this](const QString &path) { savePdf(path); }, proposedPdfPath());
 }
 
@@ -140,10 +145,10 @@ bool PrintPreview::savePdf(const QString &path) {
   QString reason;
   if (!writePdf(path, source_, sheet_, &reason)) {
     status_->clear();
-    ui::message(this, textfile::describeFailure(true, path, reason), QStringLiteral("오류"), ui::Icon::Error);
+    ui::message(this, textfile::describeFailure(true, path, reason), tr("오류"), ui::Icon::Error);
     return false;
   }
-  status_->setText(QStringLiteral("PDF로 저장했습니다: %1").arg(QDir::toNativeSeparators(path)));
+  status_->setText(tr("PDF로 저장했습니다: %1").arg(QDir::toNativeSeparators(path)));
   return true;
 }
 

@@ -1,6 +1,7 @@
 #include "common/print/sheetpainter.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -281,8 +282,8 @@ class Pages {
     const double textTop = top + 2 * mm_;
     const double baseline = textTop + meaning_.ascent;
     painter.setPen(Qt::black);
-    const QString name = QStringLiteral("이름");
-    const QString score = QStringLiteral("점수");
+    const QString name = QCoreApplication::translate("sheetpainter", "이름");
+    const QString score = QCoreApplication::translate("sheetpainter", "점수");
     const QString outOf = QStringLiteral("/ %1").arg(source_.entries.size());
     const double nameWidth = meaning_.advance(name), scoreWidth = meaning_.advance(score);
     const double outOfWidth = meaning_.advance(outOf);
@@ -380,7 +381,7 @@ QByteArray pdfBytes(const SheetSource &source, Sheet sheet, int *pages) {
     QPdfWriter writer(&buffer);
     writer.setResolution(600);
     writer.setTitle(documentName(source, sheet));
-    writer.setCreator(QStringLiteral("오르반 탄드릴"));
+    writer.setCreator(QCoreApplication::translate("sheetpainter", "오르반 탄드릴"));
     setSheetPage(&writer);
     if (!painter.paint(&writer)) return {};
   }
@@ -391,7 +392,7 @@ QByteArray pdfBytes(const SheetSource &source, Sheet sheet, int *pages) {
 bool writePdf(const QString &path, const SheetSource &source, Sheet sheet, QString *error) {
   const QByteArray bytes = pdfBytes(source, sheet);
   if (bytes.isEmpty()) {
-    if (error) *error = QStringLiteral("PDF를 만들지 못했습니다.");
+    if (error) *error = QCoreApplication::translate("sheetpainter", "PDF를 만들지 못했습니다.");
     return false;
   }
   return textfile::writeBytes(path, bytes, error);

@@ -248,6 +248,122 @@
     </message>
   </context>
   <context>
+    <name>print::PrintPreview</name>
+    <message>
+      <source>인쇄 미리 보기 - %1</source>
+      <translation>Print Preview - %1</translation>
+    </message>
+    <message>
+      <source>인쇄</source>
+      <translation>Print</translation>
+    </message>
+    <message>
+      <source>PDF로 저장</source>
+      <translation>Save as PDF</translation>
+    </message>
+    <message>
+      <source>이전 쪽</source>
+      <translation>Previous Page</translation>
+    </message>
+    <message>
+      <source>다음 쪽</source>
+      <translation>Next Page</translation>
+    </message>
+    <message>
+      <source>축소</source>
+      <translation>Zoom Out</translation>
+    </message>
+    <message>
+      <source>확대</source>
+      <translation>Zoom In</translation>
+    </message>
+    <message>
+      <source>폭 맞춤</source>
+      <translation>Fit Width</translation>
+    </message>
+    <message>
+      <source>쪽 전체</source>
+      <translation>Whole Page</translation>
+    </message>
+    <message>
+      <source>닫기</source>
+      <translation>Close</translation>
+    </message>
+    <message>
+      <source>%1 / %2 쪽</source>
+      <translation>Page %1 of %2</translation>
+    </message>
+    <message>
+      <source>PDF 파일(*.pdf)|*.pdf</source>
+      <translation>PDF files (*.pdf)|*.pdf</translation>
+    </message>
+    <message>
+      <source>오류</source>
+      <translation>Error</translation>
+    </message>
+    <message>
+      <source>PDF로 저장했습니다: %1</source>
+      <translation>Saved as PDF: %1</translation>
+    </message>
+  </context>
+  <context>
+    <name>printlayout</name>
+    <message>
+      <source>단어 목록</source>
+      <translation>Word List</translation>
+    </message>
+    <message>
+      <source>시험지</source>
+      <translation>Test Sheet</translation>
+    </message>
+    <message>
+      <source>정답</source>
+      <translation>Answer Key</translation>
+    </message>
+    <message>
+      <source>%1 외 %2권</source>
+      <translation>%1 and %2 more</translation>
+    </message>
+  </context>
+  <context>
+    <name>printpreview</name>
+    <message>
+      <source>단어 목록</source>
+      <translation>Word List</translation>
+    </message>
+    <message>
+      <source>시험지</source>
+      <translation>Test Sheet</translation>
+    </message>
+    <message>
+      <source>인쇄할 단어가 없습니다.</source>
+      <translation>There are no words to print.</translation>
+    </message>
+    <message>
+      <source>안내</source>
+      <translation>Notice</translation>
+    </message>
+  </context>
+  <context>
+    <name>sheetpainter</name>
+    <message>
+      <source>이름</source>
+      <translation>Name</translation>
+    </message>
+    <message>
+      <source>점수</source>
+      <translation>Score</translation>
+    </message>
+    <message>
+      <source>오르반 탄드릴</source>
+      <translation>Orban Tandril</translation>
+    </message>
+    <message>
+      <source>PDF를 만들지 못했습니다.</source>
+      <translation>Could not make the PDF.</translation>
+    </message>
+  </context>
+  <context>
     <name>textfile</name>
     <message>
       <source>파일이 없습니다</source>

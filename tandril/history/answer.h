@@ -41,7 +41,8 @@ Clock systemClock();
 // The learner's day of a moment: the local calendar date as a Julian day number.
 inline qint64 dayOf(const QDateTime &when) { return when.toLocalTime().date().toJulianDay(); }
 
-// Texts used in the statistics and the export.
+// The export's texts of a mode and an outcome: Korean in either language,
+// like the rest of the file.
 QString outcomeText(Outcome outcome);
 QString modeText(StudyMode mode);
 

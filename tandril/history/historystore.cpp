@@ -1,6 +1,7 @@
 #include "tandril/history/historystore.h"
 
 #include <QAtomicInteger>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -150,7 +151,8 @@ bool HistoryStore::exec(const QString &sql) {
 
 bool HistoryStore::openFile() {
   close();
-  if (!QDir().mkpath(QFileInfo(path_).absolutePath())) return fail(classify(kCantOpen), QStringLiteral("폴더를 만들 수 없습니다"));
+  if (!QDir().mkpath(QFileInfo(path_).absolutePath()))
+    return fail(classify(kCantOpen), QCoreApplication::translate("HistoryStore", "폴더를 만들 수 없습니다"));
   {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
     if (!db.isValid()) return fail(Fault::Other, QStringLiteral("Qt's SQLite driver is missing"));
@@ -201,7 +203,7 @@ bool HistoryStore::moveAside() {
   QString target = path_ + QStringLiteral(".damaged-") + stamp;
   for (int n = 2; QFileInfo::exists(target); ++n) target = path_ + QStringLiteral(".damaged-%1-%2").arg(stamp).arg(n);
   if (!QFile::rename(path_, target))
-    return fail(Fault::Corrupt, QStringLiteral("손상된 파일을 옆으로 옮기지 못했습니다"));
+    return fail(Fault::Corrupt, QCoreApplication::translate("HistoryStore", "손상된 파일을 옆으로 옮기지 못했습니다"));
   // The side files belong to the damaged file; they go with it.
   for (const char *side : {"-wal", "-shm"}) {
     const QString from = path_ + QLatin1String(side);
@@ -287,7 +289,7 @@ qint64 HistoryStore::bookId(const QString &source) {
 
 bool HistoryStore::write(const QList<AnswerWrite> &batch) {
   if (batch.isEmpty()) return true;
-  if (!isOpen()) return fail(Fault::Other, QStringLiteral("파일이 열려 있지 않습니다"));
+  if (!isOpen()) return fail(Fault::Other, QCoreApplication::translate("HistoryStore", "파일이 열려 있지 않습니다"));
   const QSqlDatabase db = QSqlDatabase::database(connection_, false);
   if (!statements_) {
     statements_ = std::make_unique<Statements>(db);
@@ -395,6 +397,8 @@ bool HistoryStore::exportCsv(const QString &file) {
   QSaveFile out(file);
   if (!out.open(QIODevice::WriteOnly))
     return fail(classify(kCantOpen), out.errorString());
+  // The file is the same in either language of the program (its header and
+  // the mode and outcome columns too), so what reads it need not know which.
   QByteArray chunk("\xEF\xBB\xBF");
   chunk += QStringLiteral("시각,단어,뜻,단어장,학습 방식,결과,걸린 시간(초)\r\n").toUtf8();
   const auto flushChunk = [&out, &chunk] {
@@ -432,15 +436,15 @@ bool HistoryStore::exportCsv(const QString &file) {
 QString faultReason(Fault fault, const QString &detail) {
   switch (fault) {
     case Fault::Locked:
-      return QStringLiteral("다른 프로그램이 학습 기록 파일을 쓰고 있습니다");
+      return QCoreApplication::translate("HistoryStore", "다른 프로그램이 학습 기록 파일을 쓰고 있습니다");
     case Fault::ReadOnly:
-      return QStringLiteral("읽기 전용 위치입니다");
+      return QCoreApplication::translate("HistoryStore", "읽기 전용 위치입니다");
     case Fault::DiskFull:
-      return QStringLiteral("저장 공간이 부족합니다");
+      return QCoreApplication::translate("HistoryStore", "저장 공간이 부족합니다");
     case Fault::Corrupt:
-      return QStringLiteral("파일이 손상되었습니다");
+      return QCoreApplication::translate("HistoryStore", "파일이 손상되었습니다");
     case Fault::TooNew:
-      return QStringLiteral("더 새로운 판의 탄드릴이 만든 파일입니다");
+      return QCoreApplication::translate("HistoryStore", "더 새로운 판의 탄드릴이 만든 파일입니다");
     case Fault::None:
     case Fault::Other:
       break;
@@ -449,7 +453,7 @@ QString faultReason(Fault fault, const QString &detail) {
 }
 
 QString describeFault(Fault fault, const QString &path, const QString &detail) {
-  return QStringLiteral("학습 기록을 저장할 수 없습니다.\n%1\n(%2)\n\n이번에는 학습 기록 없이 계속 공부합니다.")
+  return QCoreApplication::translate("HistoryStore", "학습 기록을 저장할 수 없습니다.\n%1\n(%2)\n\n이번에는 학습 기록 없이 계속 공부합니다.")
       .arg(path, faultReason(fault, detail));
 }
 

@@ -103,7 +103,7 @@ class HistoryWorker : public QObject {
     bool ok = false;
     QString error;
     if (!store_) {
-      error = QStringLiteral("학습 기록 파일을 열 수 없습니다");
+      error = tr("학습 기록 파일을 열 수 없습니다");
     } else {
       ok = store_->exportCsv(file);
       if (!ok) error = faultReason(store_->fault(), store_->errorText());
@@ -123,7 +123,7 @@ class HistoryWorker : public QObject {
 
  private:
   QString movedAsideText() const {
-    return QStringLiteral("학습 기록 파일이 손상되어 다음 이름으로 옮겨 두고 새 기록을 시작합니다.\n%1")
+    return tr("학습 기록 파일이 손상되어 다음 이름으로 옮겨 두고 새 기록을 시작합니다.\n%1")
         .arg(QDir::toNativeSeparators(store_->movedAside()));
   }
 

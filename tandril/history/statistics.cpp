@@ -1,5 +1,6 @@
 #include "tandril/history/statistics.h"
 
+#include <QCoreApplication>
 #include <QDate>
 
 #include <algorithm>
@@ -80,7 +81,7 @@ int StatisticsView::maxForecast() const {
 
 QString StatisticsView::dayLabel(int offset) const {
   const QDate date = QDate::fromJulianDay(data_.today + offset);
-  return QStringLiteral("%1월 %2일").arg(date.month()).arg(date.day());
+  return QCoreApplication::translate("StatisticsView", "%1월 %2일").arg(date.month()).arg(date.day());
 }
 
 QString StatisticsView::summary() const {
@@ -89,8 +90,9 @@ QString StatisticsView::summary() const {
     answers += b.answers;
     right += b.right;
   }
-  if (answers == 0) return QStringLiteral("아직 학습 기록이 없습니다.");
-  return QStringLiteral("지금까지 %1문제를 풀었고 정답률은 %2%입니다. 기록이 있는 단어는 %3개입니다.")
+  if (answers == 0) return QCoreApplication::translate("StatisticsView", "아직 학습 기록이 없습니다.");
+  return QCoreApplication::translate("StatisticsView",
+                                     "지금까지 %1문제를 풀었고 정답률은 %2%입니다. 기록이 있는 단어는 %3개입니다.")
       .arg(answers)
       .arg(percent(right, answers))
       .arg(data_.entries);

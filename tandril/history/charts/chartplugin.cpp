@@ -47,11 +47,11 @@ class ChartView : public QChartView, public history::ChartControls {
     auto *answers = new QLineSeries(area);
     answers->append(figures.answers);
     area->setUpperSeries(answers);
-    area->setName(QStringLiteral("푼 문제 수"));
+    area->setName(tr("푼 문제 수"));
     area->setColor(QColor(0x4a, 0x90, 0xd9, 0xa0));
     area->setBorderColor(QColor(0x2f, 0x6f, 0xb5));
     auto *accuracy = new QLineSeries;
-    accuracy->setName(QStringLiteral("정답률(%)"));
+    accuracy->setName(tr("정답률(%)"));
     accuracy->setColor(QColor(0xe0, 0x7b, 0x39));
     accuracy->setPointsVisible(true);
     accuracy->append(figures.accuracy);
@@ -77,7 +77,7 @@ class ChartView : public QChartView, public history::ChartControls {
 
   void showForecast(const history::ForecastFigures &figures) override {
     clear();
-    auto *set = new QBarSet(QStringLiteral("복습할 단어 수"));
+    auto *set = new QBarSet(tr("복습할 단어 수"));
     set->setColor(QColor(0x5c, 0xb8, 0x5c));
     set->append(figures.perDay);
     auto *bars = new QBarSeries;

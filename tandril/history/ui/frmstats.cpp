@@ -1,5 +1,6 @@
 #include "tandril/history/ui/frmstats.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QGridLayout>
@@ -19,7 +20,7 @@
 #include "tandril/history/charts/chartentry.h"
 #include "tandril/history/learninghistory.h"
 
-const QString frmstats::kTitle = QStringLiteral("학습 통계");
+QString frmstats::title() { return tr("학습 통계"); }
 
 namespace {
 
@@ -39,7 +40,8 @@ QWidget *makeChartView(const QString &name, const QString &title, history::Chart
   if (!*controls) {
     qWarning("tandril: no chart plugin, the statistics are shown without charts (%s)",
              qPrintable(plugin.errorString()));
-    auto *none = new QLabel(title + QStringLiteral("\n(그래프를 그리는 모듈을 찾지 못했습니다)"));
+    auto *none =
+        new QLabel(title + u'\n' + QCoreApplication::translate("frmstats", "(그래프를 그리는 모듈을 찾지 못했습니다)"));
     none->setAlignment(Qt::AlignCenter);
     view = none;
   }
@@ -72,37 +74,35 @@ QTreeWidgetItem *row(const QStringList &cells, int textColumns) {
 
 frmstats::frmstats(history::LearningHistory *history, QWidget *parent) : QWidget(parent), history_(history) {
   setObjectName(QStringLiteral("frmstats"));
-  setWindowTitle(kTitle);
+  setWindowTitle(title());
   setAttribute(Qt::WA_DeleteOnClose);
   resize(1000, 800);
 
-  labsummary_ = new QLabel(QStringLiteral("학습 기록을 읽는 중입니다..."));
+  labsummary_ = new QLabel(tr("학습 기록을 읽는 중입니다..."));
   labsummary_->setObjectName(QStringLiteral("labsummary"));
   labsummary_->setWordWrap(true);
 
-  chtrecent_ = makeChartView(QStringLiteral("chtrecent"), QStringLiteral("최근 90일 동안 푼 문제와 정답률"), &recent_);
-  chtforecast_ = makeChartView(QStringLiteral("chtforecast"), QStringLiteral("앞으로 30일 동안 복습할 단어"), &forecast_);
+  chtrecent_ = makeChartView(QStringLiteral("chtrecent"), tr("최근 90일 동안 푼 문제와 정답률"), &recent_);
+  chtforecast_ = makeChartView(QStringLiteral("chtforecast"), tr("앞으로 30일 동안 복습할 단어"), &forecast_);
 
-  lvhard_ = makeList(QStringLiteral("lvhard"), {QStringLiteral("단어"), QStringLiteral("뜻"), QStringLiteral("틀린 횟수"),
-                                                QStringLiteral("기억할 확률")});
-  cmdhardtest_ = new QPushButton(QStringLiteral("이 단어들로 주관식 테스트"));
+  lvhard_ = makeList(QStringLiteral("lvhard"), {tr("단어"), tr("뜻"), tr("틀린 횟수"), tr("기억할 확률")});
+  cmdhardtest_ = new QPushButton(tr("이 단어들로 주관식 테스트"));
   cmdhardtest_->setObjectName(QStringLiteral("cmdhardtest"));
   cmdhardtest_->setEnabled(false);
-  auto *hardBox = new QGroupBox(QStringLiteral("가장 어려운 단어 20개"));
+  auto *hardBox = new QGroupBox(tr("가장 어려운 단어 20개"));
   auto *hardLayout = new QVBoxLayout(hardBox);
   hardLayout->addWidget(lvhard_);
   hardLayout->addWidget(cmdhardtest_, 0, Qt::AlignRight);
 
-  lvbooks_ = makeList(QStringLiteral("lvbooks"), {QStringLiteral("단어장"), QStringLiteral("푼 문제"),
-                                                  QStringLiteral("정답률"), QStringLiteral("카드 본 횟수")});
-  auto *booksBox = new QGroupBox(QStringLiteral("단어장별 합계"));
+  lvbooks_ = makeList(QStringLiteral("lvbooks"), {tr("단어장"), tr("푼 문제"), tr("정답률"), tr("카드 본 횟수")});
+  auto *booksBox = new QGroupBox(tr("단어장별 합계"));
   auto *booksLayout = new QVBoxLayout(booksBox);
   booksLayout->addWidget(lvbooks_);
 
-  cmdexport_ = new QPushButton(QStringLiteral("내보내기"));
+  cmdexport_ = new QPushButton(tr("내보내기"));
   cmdexport_->setObjectName(QStringLiteral("cmdexport"));
-  cmdexport_->setToolTip(QStringLiteral("모든 학습 기록을 CSV 파일로 저장합니다"));
-  cmdclose_ = new QPushButton(QStringLiteral("닫기"));
+  cmdexport_->setToolTip(tr("모든 학습 기록을 CSV 파일로 저장합니다"));
+  cmdclose_ = new QPushButton(tr("닫기"));
   cmdclose_->setObjectName(QStringLiteral("cmdclose"));
   auto *buttons = new QHBoxLayout;
   buttons->addStretch(1);
@@ -161,7 +161,7 @@ void frmstats::fillForecast() {
   for (const QPointF &p : view_->forecastPerDay()) figures.perDay.append(p.y());
   while (figures.perDay.size() < history::kForecastDays) figures.perDay.append(0);
   // Thirty dates do not fit under the bars; a date a week is enough.
-  figures.labels.append({QStringLiteral("오늘"), 0});
+  figures.labels.append({tr("오늘"), 0});
   for (int offset = 7; offset < history::kForecastDays; offset += 7) figures.labels.append({view_->dayLabel(offset), offset});
   figures.highestCount = view_->maxForecast();
   forecast_->showForecast(figures);
@@ -187,7 +187,7 @@ void frmstats::fillLists() {
 void frmstats::chooseExportFile() {
   const QString proposed = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) +
                            QStringLiteral("/학습 기록 %1.csv").arg(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
-  ui::chooseSaveFile(this, QStringLiteral("학습 기록 내보내기"), QStringLiteral("CSV 파일 (*.csv)|*.csv"),
+  ui::chooseSaveFile(this, tr("학습 기록 내보내기"), tr("CSV 파일 (*.csv)|*.csv"),
                      [this](const QString &file) { exportTo(file); }, proposed);
 }
 
@@ -197,11 +197,11 @@ void frmstats::exportTo(const QString &file) {
   history_->exportCsv(file, this, [this, file](bool ok, const QString &error) {
     cmdexport_->setEnabled(true);
     if (ok) {
-      ui::message(this, QStringLiteral("학습 기록을 내보냈습니다.\n%1").arg(QDir::toNativeSeparators(file)),
-                  QStringLiteral("완료"), ui::Icon::Information);
+      ui::message(this, tr("학습 기록을 내보냈습니다.\n%1").arg(QDir::toNativeSeparators(file)),
+                  tr("완료"), ui::Icon::Information);
     } else {
-      ui::message(this, QStringLiteral("내보내기에 실패하였습니다.\n%1\n(%2)").arg(QDir::toNativeSeparators(file), error),
-                  QStringLiteral("오류"), ui::Icon::Error);
+      ui::message(this, tr("내보내기에 실패하였습니다.\n%1\n(%2)").arg(QDir::toNativeSeparators(file), error),
+                  tr("오류"), ui::Icon::Error);
     }
     emit exported(ok);
   });

@@ -37,7 +37,7 @@ class frmstats : public QWidget {
   // Starts the export into a file (the window's button asks for the name first).
   void exportTo(const QString &file);
 
-  static const QString kTitle;  // "학습 통계"
+  static QString title();  // "학습 통계"
 
  Q_SIGNALS:
   // The learner asked for a subjective test on these entries (word, meaning).
