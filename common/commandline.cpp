@@ -31,16 +31,19 @@ Outcome helpOrVersion(const QStringList &arguments, const Program &program) {
   if (std::none_of(arguments.cbegin() + std::min<qsizetype>(1, arguments.size()), arguments.cend(), isHelpOrVersion))
     return {};
   QCommandLineParser parser;
-  // A description marked for the "commandline" context reads in the
-  // program's language; any other stays as it is.
+  // A description (and argument) marked for the "commandline" context reads
+  // in the program's language; any other stays as it is.
   parser.setApplicationDescription(QCoreApplication::translate("commandline", program.description.toUtf8().constData()));
   const QCommandLineOption help = helpOption();
   const QCommandLineOption version = versionOption();
   parser.addOption(help);
   parser.addOption(version);
-  if (!program.argumentName.isEmpty())
-    parser.addPositionalArgument(program.argumentName, program.argumentDescription,
-                                 u'[' + program.argumentName + u']');  // never required
+  if (!program.argumentName.isEmpty()) {
+    const QString name = QCoreApplication::translate("commandline", program.argumentName.toUtf8().constData());
+    parser.addPositionalArgument(
+        name, QCoreApplication::translate("commandline", program.argumentDescription.toUtf8().constData()),
+        u'[' + name + u']');  // never required
+  }
   Outcome outcome;
   outcome.handled = true;
   const bool parsed = parser.parse(arguments);

@@ -155,4 +155,36 @@ TEST_F(TandrilProgram, ADeviceOrAFifoOnTheCommandLineFailsItsOpenAndTheProgramSt
   }
 }
 
+// The main window and the help in either language: the caption, the panel's
+// name, a menu entry, a companion button, the first-run notice, and the
+// help's argument.
+TEST(TandrilLanguage, SpeaksEnglishWhenAskedAndKoreanOtherwise) {
+  const char *languages[] = {"ko", "en"};
+  const QString expected[] = {
+      QStringLiteral("title: 오르반 탄드릴5\nlablabel: 오르반 탄드릴 시작\nlabbutton(1): 테스트 준비\n"
+                     "btstart(1): 단어장 병합/분할 마법사"),
+      QStringLiteral("title: Orban Tandril 5\nlablabel: Orban Tandril Start\nlabbutton(1): Test setup\n"
+                     "btstart(1): Merge/divide wizard")};
+  const QString notice[] = {QStringLiteral("지정된 단어장 폴더가 없습니다."),
+                            QStringLiteral("The word-book folder set does not exist.")};
+  const QString argument[] = {QStringLiteral("[단어장]"), QStringLiteral("[word-book]")};
+  for (int i = 0; i < 2; ++i) {
+    testsupport::FakeHome home;
+    const testsupport::ProgramLanguage language(languages[i]);
+    const testsupport::ProbedRun run =
+        testsupport::runProbed(QStringLiteral("tandril"), {"answer", "title", "show lablabel", "show labbutton(1)",
+                                                           "show btstart(1)", "close"});
+    const std::string shown = run.report.join(u'\n').toStdString() + "\n" + run.errorOutput.toStdString();
+    ASSERT_TRUE(run.finished) << shown;
+    ASSERT_EQ(run.report.size(), 5) << shown;
+    EXPECT_TRUE(run.report[0].contains(notice[i])) << shown;
+    EXPECT_EQ(run.report.mid(1).join(u'\n'), expected[i]) << shown;
+
+    QProcess help;
+    help.start(programPath(), {"--help"});
+    ASSERT_TRUE(help.waitForFinished(10000));
+    EXPECT_TRUE(QString::fromLocal8Bit(help.readAllStandardOutput()).contains(argument[i])) << languages[i];
+  }
+}
+
 }  // namespace

@@ -57,7 +57,7 @@ TEST_F(TandrilStartTest, DamagedDetailFileAsksAndNoEndsWithoutWriting) {
   QList<int> ends;
   auto start = make(&ends);
   EXPECT_EQ(start->begin(), nullptr);
-  ASSERT_EQ(boxTexts(), QStringList({TandrilStart::kDetailDamaged}));
+  ASSERT_EQ(boxTexts(), QStringList({TandrilStart::detailDamaged()}));
   EXPECT_EQ(boxes()[0]->windowTitle(), "오류");
   EXPECT_TRUE(answer(QMessageBox::No));
   EXPECT_EQ(ends, QList<int>({1}));
@@ -75,7 +75,7 @@ TEST_F(TandrilStartTest, DamagedDetailFileRepairedOnYes) {
   auto start = make(&ends);
   EXPECT_EQ(start->begin(), nullptr);
   EXPECT_TRUE(answer(QMessageBox::Yes));
-  ASSERT_EQ(boxTexts(), QStringList({TandrilStart::kDetailRepaired}));
+  ASSERT_EQ(boxTexts(), QStringList({TandrilStart::detailRepaired()}));
   EXPECT_EQ(boxes()[0]->windowTitle(), "안내");
   EXPECT_TRUE(ends.isEmpty());
   EXPECT_TRUE(answer());

@@ -26,8 +26,10 @@ int main(int argc, char **argv) {
   const int answered = commandline::answerBeforeWindows(
       argc, argv,
       {QStringLiteral("tandril"), QStringLiteral(SUITE_VERSION),
-       QStringLiteral("오르반 탄드릴: 단어장을 열어 시험, 플래시 카드, 노트로 공부합니다."), QStringLiteral("단어장"),
-       QStringLiteral("열 단어장의 경로나 주소. 공백이 든 경로도 따옴표 없이 쓸 수 있습니다.")},
+       QString::fromUtf8(QT_TRANSLATE_NOOP("commandline", "오르반 탄드릴: 단어장을 열어 시험, 플래시 카드, 노트로 공부합니다.")),
+       QString::fromUtf8(QT_TRANSLATE_NOOP("commandline", "단어장")),
+       QString::fromUtf8(
+           QT_TRANSLATE_NOOP("commandline", "열 단어장의 경로나 주소. 공백이 든 경로도 따옴표 없이 쓸 수 있습니다."))},
       commandline::Asking::WholeTail);
   if (answered >= 0) return answered;
   // No shared GL contexts here: the web engine's loader sets them up on

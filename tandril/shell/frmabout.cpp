@@ -12,7 +12,7 @@ const QString frmabout::kVersion = QStringLiteral("5.1 (51100)");
 
 frmabout::frmabout(QWidget *parent) : QWidget(parent, Qt::Window) {
   setObjectName(QStringLiteral("frmabout"));
-  setWindowTitle(QStringLiteral("탄드릴 정보"));
+  setWindowTitle(tr("탄드릴 정보"));
   setWindowIcon(artwork::programIcon());
   setAttribute(Qt::WA_DeleteOnClose);
 
@@ -28,7 +28,7 @@ frmabout::frmabout(QWidget *parent) : QWidget(parent, Qt::Window) {
 
   auto *texts = new QVBoxLayout;
   texts->setSpacing(4);
-  auto *name = new QLabel(shell::kit::kProgramName, this);
+  auto *name = new QLabel(shell::kit::programName(), this);
   name->setObjectName(QStringLiteral("labname"));
   QFont big = name->font();
   big.setPointSizeF(17);
@@ -37,7 +37,7 @@ frmabout::frmabout(QWidget *parent) : QWidget(parent, Qt::Window) {
   QPalette teal = name->palette();
   teal.setColor(QPalette::WindowText, QColor(0x1f, 0x62, 0x73));
   name->setPalette(teal);
-  auto *version = new QLabel(QStringLiteral("버전 ") + kVersion, this);
+  auto *version = new QLabel(tr("버전 %1").arg(kVersion), this);
   version->setObjectName(QStringLiteral("labversion"));
   QPalette grey = version->palette();
   grey.setColor(QPalette::WindowText, artwork::colour::kSubtleText);
@@ -45,7 +45,7 @@ frmabout::frmabout(QWidget *parent) : QWidget(parent, Qt::Window) {
   auto *credits = new QLabel(this);
   credits->setObjectName(QStringLiteral("labcredits"));
   credits->setWordWrap(true);
-  credits->setText(QStringLiteral(
+  credits->setText(tr(
       "한국어로 공부하는 사람을 위한 단어장 학습 프로그램입니다.\n"
       "주관식·객관식·동의어·지정객관식 테스트, 암기카드, 단어장 보기와\n"
       "클립 보드, 노트 관리자, 스마트컨버터, 병합/분할 마법사를 함께 드립니다.\n\n"
@@ -61,7 +61,7 @@ frmabout::frmabout(QWidget *parent) : QWidget(parent, Qt::Window) {
 
   auto *buttons = new QHBoxLayout;
   buttons->addStretch();
-  auto *ok = new userbt(QStringLiteral("확인"), this);
+  auto *ok = new userbt(tr("확인"), this);
   ok->setObjectName(QStringLiteral("cmdok"));
   ok->setMinimumSize(96, 32);
   connect(ok, &userbt::clicked, this, &QWidget::close);

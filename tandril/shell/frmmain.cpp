@@ -25,7 +25,7 @@ using namespace shell::kit;
 
 frmmain::frmmain(ShellLogic *logic, QWidget *parent) : QWidget(parent), logic_(logic) {
   setObjectName(QStringLiteral("frmmain"));
-  setWindowTitle(kProgramName);
+  setWindowTitle(programName());
   setWindowIcon(artwork::programIcon());
   setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
   setFixedSize(kWidth, kHeight);
@@ -185,7 +185,7 @@ void frmmain::setHistory(history::LearningHistory *history) {
   if (history) {
     // Told once a run; studying goes on without the file.
     connect(history, &history::LearningHistory::trouble, this, [this](const QString &message) {
-      notices_->show(message, QStringLiteral("주의"), ShellLogic::MessageIcon::Warning);
+      notices_->show(message, tr("주의"), ShellLogic::MessageIcon::Warning);
     });
   }
   if (setupPanel_) setupPanel_->renderReview();

@@ -73,8 +73,8 @@ Qt::ItemFlags FlistModel::flags(const QModelIndex &index) const {
 
 QVariant FlistModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-  if (section == kDueColumn) return QStringLiteral("복습");
-  return section == 0 ? QStringLiteral("단어장") : QStringLiteral("항목 수");
+  if (section == kDueColumn) return tr("복습");
+  return section == 0 ? tr("단어장") : tr("항목 수");
 }
 
 WordListModel::WordListModel(Workspace *workspace, QObject *parent)
@@ -99,7 +99,7 @@ QVariant WordListModel::data(const QModelIndex &index, int role) const {
 
 QVariant WordListModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-  return section == 0 ? QStringLiteral("단어") : QStringLiteral("뜻");
+  return section == 0 ? tr("단어") : tr("뜻");
 }
 
 RowListModel::RowListModel(QStringList headers, std::function<int()> count, Cell cell, Icon icon, bool tooltips,

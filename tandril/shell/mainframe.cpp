@@ -51,7 +51,7 @@ MainFrame::MainFrame(ShellLogic *logic, QWidget *window) : QObject(window), logi
 }
 
 void MainFrame::buildTitleBar() {
-  auto *labtitle = new ClickLabel(kProgramName, window_);
+  auto *labtitle = new ClickLabel(programName(), window_);
   labtitle->setObjectName(QStringLiteral("labtitle"));
   labtitle->setMovesWindow(true);
   labtitle->setGeometry(0, 0, kWidth - 92, kTitleHeight);
@@ -60,7 +60,7 @@ void MainFrame::buildTitleBar() {
 
   auto *labminimize = new ClickLabel(QStringLiteral("─"), window_);
   labminimize->setObjectName(QStringLiteral("labminimize"));
-  labminimize->setToolTip(QStringLiteral("최소화"));
+  labminimize->setToolTip(tr("최소화"));
   labminimize->setAlignment(Qt::AlignCenter);
   labminimize->setGeometry(kWidth - 92, 0, 40, kTitleHeight);
   labminimize->setHoverColours(Qt::transparent, QColor(255, 255, 255, 40));
@@ -69,7 +69,7 @@ void MainFrame::buildTitleBar() {
 
   auto *labexit = new ClickLabel(QStringLiteral("✕"), window_);
   labexit->setObjectName(QStringLiteral("labexit"));
-  labexit->setToolTip(QStringLiteral("닫기"));
+  labexit->setToolTip(tr("닫기"));
   labexit->setAlignment(Qt::AlignCenter);
   labexit->setGeometry(kWidth - 52, 0, 44, kTitleHeight);
   labexit->setHoverColours(Qt::transparent, QColor(0xd9, 0x4b, 0x3d));
@@ -83,12 +83,13 @@ void MainFrame::buildMenu() {
   picmenu_->setGeometry(0, kTitleHeight, kMenuWidth, kHeight - kTitleHeight);
   connect(picmenu_, &MenuPicture::hovered, this, [this] { logic_->hoverMenu(-1); });
 
-  static const char *const kEntries[ShellLogic::kMenuCount] = {"시작", "테스트 준비", "단어장", "브리샤 네트워크"};
+  static const char *const kEntries[ShellLogic::kMenuCount] = {
+      QT_TR_NOOP("시작"), QT_TR_NOOP("테스트 준비"), QT_TR_NOOP("단어장"), QT_TR_NOOP("브리샤 네트워크")};
   QList<QRect> entryRects;
   for (int n = 0; n < ShellLogic::kMenuCount; ++n) {
     const QRect r(0, kMenuEntryTop + n * (kMenuEntryHeight + kMenuEntryGap), kMenuWidth, kMenuEntryHeight);
     entryRects << r;
-    auto *label = new ClickLabel(QString::fromUtf8(kEntries[n]), picmenu_);
+    auto *label = new ClickLabel(tr(kEntries[n]), picmenu_);
     label->setObjectName(indexed("labbutton", n));
     label->setGeometry(r);
     label->setIndent(24);
@@ -122,12 +123,13 @@ void MainFrame::buildHeader() {
 
   static const artwork::Picture kNavi[4] = {artwork::Picture::Back, artwork::Picture::Forward,
                                             artwork::Picture::Stop, artwork::Picture::Refresh};
-  static const char *const kNaviTips[4] = {"뒤로", "앞으로", "중지", "새로 고침"};
+  static const char *const kNaviTips[4] = {QT_TR_NOOP("뒤로"), QT_TR_NOOP("앞으로"), QT_TR_NOOP("중지"),
+                                           QT_TR_NOOP("새로 고침")};
   for (int i = 0; i < 4; ++i) {
     auto *button = new userbt(window_);
     button->setObjectName(indexed("wbnavi", i));
     button->setPicture(artwork::picture(kNavi[i]));
-    button->setToolTip(QString::fromUtf8(kNaviTips[i]));
+    button->setToolTip(tr(kNaviTips[i]));
     button->setAccessibleName(button->toolTip());
     button->setGeometry(kNaviLeft + i * kNaviStep, kTitleHeight + 11, 30, 28);
     button->hide();

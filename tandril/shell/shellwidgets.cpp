@@ -184,11 +184,11 @@ void MenuPicture::paintEvent(QPaintEvent *) {
   f.setPointSizeF(13);
   p.setFont(f);
   p.setPen(Qt::white);
-  p.drawText(QRect(60, 14, width() - 62, 24), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("탄드릴 5"));
+  p.drawText(QRect(60, 14, width() - 62, 24), Qt::AlignLeft | Qt::AlignVCenter, tr("탄드릴 5"));
   f.setPointSizeF(7.5);
   p.setFont(f);
   p.setPen(QColor(255, 255, 255, 150));
-  p.drawText(QRect(60, 36, width() - 62, 18), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("오르반 단어 학습"));
+  p.drawText(QRect(60, 36, width() - 62, 18), Qt::AlignLeft | Qt::AlignVCenter, tr("오르반 단어 학습"));
 }
 
 void MenuPicture::mouseMoveEvent(QMouseEvent *event) {

@@ -6,10 +6,11 @@
 #include "tandril/shell/frmmain.h"
 #include "tandril/shell/logic/shelllogic.h"
 
-const QString TandrilStart::kAlreadyRunning = QStringLiteral("이미 실행중입니다.");
-const QString TandrilStart::kDetailDamaged =
-    QStringLiteral("상세 설정파일이 손상되어 프로그램을 실행할 수 없습니다. 초기상태로 복구하시겠습니까?");
-const QString TandrilStart::kDetailRepaired = QStringLiteral("복구되었습니다. 다시 실행해 주세요.");
+QString TandrilStart::alreadyRunning() { return tr("이미 실행중입니다."); }
+QString TandrilStart::detailDamaged() {
+  return tr("상세 설정파일이 손상되어 프로그램을 실행할 수 없습니다. 초기상태로 복구하시겠습니까?");
+}
+QString TandrilStart::detailRepaired() { return tr("복구되었습니다. 다시 실행해 주세요."); }
 
 TandrilStart::TandrilStart(const QString &documents, const QString &programFolder, QObject *parent)
     : QObject(parent), logic_(std::make_unique<ShellLogic>(documents, programFolder)) {}
@@ -21,22 +22,22 @@ frmmain *TandrilStart::begin() {
   // does not stop the program.
   if (logic_->acquireInstance() == ShellLogic::Instance::Running) {
     // Also told on the terminal, for a start from a shell.
-    std::fprintf(stderr, "tandril: %s\n", kAlreadyRunning.toLocal8Bit().constData());
-    ui::message(nullptr, kAlreadyRunning, QStringLiteral("오류"), ui::Icon::Error, [this] { Q_EMIT ended(1); });
+    std::fprintf(stderr, "tandril: %s\n", alreadyRunning().toLocal8Bit().constData());
+    ui::message(nullptr, alreadyRunning(), tr("오류"), ui::Icon::Error, [this] { Q_EMIT ended(1); });
     return nullptr;
   }
   if (!logic_->loadDetail()) {
-    ui::ask(nullptr, kDetailDamaged, QStringLiteral("오류"), ui::Icon::Question, [this](bool yes) {
+    ui::ask(nullptr, detailDamaged(), tr("오류"), ui::Icon::Question, [this](bool yes) {
       if (!yes) {
         Q_EMIT ended(1);
         return;
       }
       QString error;
       if (!logic_->repairDetail(&error)) {
-        ui::message(nullptr, error, QStringLiteral("오류"), ui::Icon::Error, [this] { Q_EMIT ended(1); });
+        ui::message(nullptr, error, tr("오류"), ui::Icon::Error, [this] { Q_EMIT ended(1); });
         return;
       }
-      ui::message(nullptr, kDetailRepaired, QStringLiteral("안내"), ui::Icon::Information,
+      ui::message(nullptr, detailRepaired(), tr("안내"), ui::Icon::Information,
                   [this] { Q_EMIT ended(1); });
     });
     return nullptr;

@@ -13,9 +13,10 @@ class frmmain;
 class TandrilStart : public QObject {
   Q_OBJECT
  public:
-  static const QString kAlreadyRunning;  // "이미 실행중입니다."
-  static const QString kDetailDamaged;
-  static const QString kDetailRepaired;
+  // The messages of the start, in the language of the moment.
+  static QString alreadyRunning();  // "이미 실행중입니다."
+  static QString detailDamaged();
+  static QString detailRepaired();
 
   TandrilStart(const QString &documents, const QString &programFolder, QObject *parent = nullptr);
   ~TandrilStart() override;

@@ -19,8 +19,9 @@
 
 namespace {
 
-const QString kError = QStringLiteral("오류");
-const QString kInfo = QStringLiteral("안내");
+// Message titles, in the language of the moment.
+QString errorTitle() { return ShellLogic::tr("오류"); }
+QString infoTitle() { return ShellLogic::tr("안내"); }
 
 // The programs of the companion buttons, in button order.
 const char *const kCompanions[ShellLogic::kCompanionCount] = {"zerel", "dovan", "kimo"};
@@ -39,7 +40,7 @@ ShellLogic::ShellLogic(const QString &documents, const QString &programFolder, Q
   connect(&workspace_, &Workspace::openFailed, this,
           [this](const QString &text, const QString &title) { tell(text, title, MessageIcon::Error); });
   connect(&settings_.writeFailures(), &WriteFailures::failed, this,
-          [this](const QString &text) { tell(text, kError, MessageIcon::Error); });
+          [this](const QString &text) { tell(text, errorTitle(), MessageIcon::Error); });
   connect(&workspace_, &Workspace::rowsChanged, this, &ShellLogic::dueCountsStale);
   connect(&workspace_, &Workspace::tableChanged, this, &ShellLogic::dueCountsStale);
 }
@@ -102,10 +103,9 @@ ShellLogic::Instance ShellLogic::acquireInstance() {
   if (lock_->error() == QLockFile::LockFailedError && lockOwnerAlive(file)) return Instance::Running;
   const QString problem = folderWriteProblem(folder);
   if (lock_->error() == QLockFile::LockFailedError && problem.isEmpty()) return Instance::Running;
-  tell(QStringLiteral("사용자설정 폴더에 쓸 수 없어 실행 잠금을 만들지 못했습니다.\n") + folder +
-           QStringLiteral("\n(") + (problem.isEmpty() ? textfile::reason::unreadable() : problem) +
-           QStringLiteral(")\n설정과 기록이 저장되지 않을 수 있습니다."),
-       QStringLiteral("주의"), MessageIcon::Warning);
+  tell(tr("사용자설정 폴더에 쓸 수 없어 실행 잠금을 만들지 못했습니다.\n%1\n(%2)\n설정과 기록이 저장되지 않을 수 있습니다.")
+           .arg(folder, problem.isEmpty() ? textfile::reason::unreadable() : problem),
+       tr("주의"), MessageIcon::Warning);
   return Instance::Unavailable;
 }
 
@@ -132,10 +132,10 @@ void ShellLogic::startUp(const QString &commandTail) {
   const QString fallback = defaultNoteRoot();
   if (v.NoteRoot.isEmpty()) v.NoteRoot = fallback;
   if (!QFileInfo(v.NoteRoot).isDir()) {
-    Q_EMIT notify(QStringLiteral("지정된 단어장 폴더가 없습니다. \n") + fallback +
-                      QStringLiteral("\n로 단어장 폴더를 이동(생성)합니다."),
-                  kInfo, MessageIcon::Information);
+    Q_EMIT notify(tr("지정된 단어장 폴더가 없습니다. \n%1\n로 단어장 폴더를 이동(생성)합니다.").arg(fallback),
+                  infoTitle(), MessageIcon::Information);
     if (!QFileInfo::exists(fallback) && QDir().mkpath(fallback)) {
+      // The guide is a file of the folder: the same words in either language.
       QString why;
       settings_.writeFailures().note(
           textfile::writeLines(guideFile(), {QStringLiteral("이 곳은 단어장폴더 입니다.")}, &why), guideFile(), why);
@@ -162,7 +162,7 @@ bool ShellLogic::getcmd(const QString &commandTail) {
 
 QString ShellLogic::announcement() const {
   // Read with the options: the start-up reads the settings file once.
-  return settings_.serviceAddress().trimmed().isEmpty() ? QString() : QStringLiteral("공지글을 열어오는 중입니다...");
+  return settings_.serviceAddress().trimmed().isEmpty() ? QString() : tr("공지글을 열어오는 중입니다...");
 }
 
 void ShellLogic::startOnlineServices() {
@@ -173,12 +173,12 @@ void ShellLogic::startOnlineServices() {
 
 QString ShellLogic::panelTitle(int panel) {
   switch (panel) {
-    case StartPanel: return QStringLiteral("오르반 탄드릴 시작");
-    case SetupPanel: return QStringLiteral("오르반 탄드릴 테스트 준비");
-    case WordBookPanel: return QStringLiteral("오르반 탄드릴 단어장");
-    case NetworkListPanel: return QStringLiteral("브리샤 네트워크에서 단어장 열기");
-    case FrontPanel: return QStringLiteral("오르반 탄드릴5");
-    case WebPanel: return QStringLiteral("브리샤 네트워크");
+    case StartPanel: return tr("오르반 탄드릴 시작");
+    case SetupPanel: return tr("오르반 탄드릴 테스트 준비");
+    case WordBookPanel: return tr("오르반 탄드릴 단어장");
+    case NetworkListPanel: return tr("브리샤 네트워크에서 단어장 열기");
+    case FrontPanel: return tr("오르반 탄드릴5");
+    case WebPanel: return tr("브리샤 네트워크");
   }
   return {};
 }
@@ -359,11 +359,11 @@ int ShellLogic::effectiveButtons() const {
 
 bool ShellLogic::startStudy(int index) {
   if (effectiveButtons() <= 0) {
-    Q_EMIT notify(QStringLiteral("보기 갯수를 반드시 지정하여야 합니다."), kError, MessageIcon::Error);
+    Q_EMIT notify(tr("보기 갯수를 반드시 지정하여야 합니다."), errorTitle(), MessageIcon::Error);
     return false;
   }
   if (workspace_.table().count() == 0) {
-    Q_EMIT notify(QStringLiteral("단어장 파일을 하나 이상 열어주세요!"), kError, MessageIcon::Error);
+    Q_EMIT notify(tr("단어장 파일을 하나 이상 열어주세요!"), errorTitle(), MessageIcon::Error);
     return false;
   }
   applyOptions();
@@ -372,7 +372,7 @@ bool ShellLogic::startStudy(int index) {
   switch (index) {
     case 1:
       if (count < 2) {
-        Q_EMIT notify(QStringLiteral("객관식 테스트는 항목이 최소 2개 이상이어야 합니다!"), kInfo,
+        Q_EMIT notify(tr("객관식 테스트는 항목이 최소 2개 이상이어야 합니다!"), infoTitle(),
                       MessageIcon::Information);
         return false;
       }
@@ -390,7 +390,7 @@ bool ShellLogic::startNoteViewer() {
     applyOptions();
     return true;
   }
-  Q_EMIT notify(QStringLiteral("단어장 파일을 열고 시작하세요!"), kError, MessageIcon::Error);
+  Q_EMIT notify(tr("단어장 파일을 열고 시작하세요!"), errorTitle(), MessageIcon::Error);
   return false;
 }
 
@@ -445,14 +445,14 @@ QString ShellLogic::dueText(int row) const {
   if (!reviewOnly_ || !history_) return {};
   const auto &counts = dueCounts();
   if (row < 0 || row >= counts.size() || counts[row].first < 0) return {};
-  return QString::number(counts[row].first) + QStringLiteral("개");
+  return tr("%1개").arg(counts[row].first);
 }
 
 QString ShellLogic::dueTip(int row) const {
   if (!history_) return {};
   const auto &counts = dueCounts();
   if (row < 0 || row >= counts.size() || counts[row].first < 0) return {};
-  return QStringLiteral("오늘 복습할 단어 %1개, 아직 공부하지 않은 단어 %2개")
+  return tr("오늘 복습할 단어 %1개, 아직 공부하지 않은 단어 %2개")
       .arg(counts[row].first)
       .arg(counts[row].second);
 }
@@ -465,7 +465,7 @@ bool ShellLogic::prepareStudyTable() {
   history_->waitUntilLoaded();  // read while the box was ticked; waits only for a quick start
   studyPositions_ = history_->selectDue(all.entries);
   if (studyPositions_.isEmpty()) {
-    Q_EMIT notify(QStringLiteral("오늘 복습할 단어가 없습니다."), kInfo, MessageIcon::Information);
+    Q_EMIT notify(tr("오늘 복습할 단어가 없습니다."), infoTitle(), MessageIcon::Information);
     return false;
   }
   studyTable_ = history::narrowedTable(all, studyPositions_);
@@ -522,7 +522,7 @@ bool ShellLogic::startCompanion(int index) {
   const QString program = companionPath(index);
   const QFileInfo file(program);
   if (program.isEmpty() || !file.isFile() || !file.isExecutable() || !starter_ || !starter_(program)) {
-    Q_EMIT notify(QStringLiteral("추가기능이 설치되어 있지 않습니다!"), kError, MessageIcon::Error);
+    Q_EMIT notify(tr("추가기능이 설치되어 있지 않습니다!"), errorTitle(), MessageIcon::Error);
     return false;
   }
   return true;

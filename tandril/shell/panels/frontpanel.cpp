@@ -1,5 +1,6 @@
 #include "tandril/shell/panels/frontpanel.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -15,13 +16,13 @@ FrontPanel::FrontPanel(QWidget *parent) : QWidget(parent) {
   auto *v = new QVBoxLayout(this);
   v->setContentsMargins(56, 180, 40, 50);
   v->setSpacing(6);
-  auto *name = new QLabel(kProgramName, this);
+  auto *name = new QLabel(programName(), this);
   name->setObjectName(QStringLiteral("labfrontname"));
   textLook(name, Qt::white, 24, true);
-  auto *line = new QLabel(QStringLiteral("단어장을 열고, 시험 보고, 외우세요."), this);
+  auto *line = new QLabel(QCoreApplication::translate("shell::FrontPanel", "단어장을 열고, 시험 보고, 외우세요."), this);
   line->setObjectName(QStringLiteral("labfrontline"));
   textLook(line, QColor(0xe6, 0xf6, 0xf1), 12);
-  auto *hint = new QLabel(QStringLiteral("왼쪽 메뉴에서 시작하세요."), this);
+  auto *hint = new QLabel(QCoreApplication::translate("shell::FrontPanel", "왼쪽 메뉴에서 시작하세요."), this);
   textLook(hint, QColor(0xcf, 0xee, 0xe5));
   v->addWidget(name);
   v->addWidget(line);

@@ -1,6 +1,7 @@
 #include "tandril/shell/panels/panelkit.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QTreeView>
 
@@ -9,6 +10,8 @@
 #include "tandril/data/settings.h"
 
 namespace shell::kit {
+
+QString programName() { return QCoreApplication::translate("shell::kit", "오르반 탄드릴5"); }
 
 QString indexed(const char *name, int index) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index); }
 

@@ -17,7 +17,7 @@ class userbt;
 namespace shell::kit {
 
 // The program's name as its title bar and front page show it.
-inline const QString kProgramName = QStringLiteral("오르반 탄드릴5");
+QString programName();
 // Space between a panel's edge and what it shows.
 inline constexpr QMargins kPanelMargins{14, 10, 16, 16};
 // Headings and counts take the title bar's deeper colour.

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFontDatabase>
 #include <QGridLayout>
@@ -25,8 +26,12 @@ namespace shell {
 using namespace kit;
 
 namespace {
-const QString kOpenFilter = QStringLiteral("오르반 탄드릴 단어장 파일(*.ots;*.txt)|*.ots;*.txt|") +
-                            formats::otherFormatsFilterEntry() + QStringLiteral("|모든 파일(*.*)|*.*");
+// Made at each use, so it reads in the language of the moment.
+QString openFilter() {
+  return QCoreApplication::translate("shell::SetupPanel", "오르반 탄드릴 단어장 파일(*.ots;*.txt)") +
+         QStringLiteral("|*.ots;*.txt|") + formats::otherFormatsFilterEntry() + u'|' +
+         QCoreApplication::translate("shell::SetupPanel", "모든 파일(*.*)") + QStringLiteral("|*.*");
+}
 
 using Box = OptionsPanel::Box;
 // The boxes of chkall(0..5) and chksubject(0..1), in control order.
@@ -58,10 +63,10 @@ SetupPanel::SetupPanel(ShellLogic *logic, NoticeQueue *notices, QWidget *parent)
   connect(lvflist_, &FileDropList::filesDropped, logic_, &ShellLogic::dropFiles);
   connect(lvflist_, &FileDropList::rightPressed, this, [this](int row) {
     const QString info = logic_->infoOf(row);
-    if (!info.isEmpty()) notices_->show(info, QStringLiteral("단어장 정보"), ShellLogic::MessageIcon::Information);
+    if (!info.isEmpty()) notices_->show(info, tr("단어장 정보"), ShellLogic::MessageIcon::Information);
   });
 
-  picinfo_dragndrop_ = new HintLabel(QStringLiteral("이곳에 파일을 드래그&드롭하여 여러개를 동시에 열 수 있습니다."),
+  picinfo_dragndrop_ = new HintLabel(tr("이곳에 파일을 드래그&드롭하여 여러개를 동시에 열 수 있습니다."),
                                      lvflist_->viewport());
   picinfo_dragndrop_->setObjectName(QStringLiteral("picinfo_dragndrop"));
   picinfo_dragndrop_->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -74,9 +79,10 @@ SetupPanel::SetupPanel(ShellLogic *logic, NoticeQueue *notices, QWidget *parent)
   auto *buttons = new QHBoxLayout;
   buttons->setSpacing(4);
   std::array<userctl *, 4> buttonsOf{};
-  static const char *const kCaptions[4] = {"파일열기", "선택제거", "인터넷에서 열기", "브리샤 네트워크"};
+  static const char *const kCaptions[4] = {QT_TR_NOOP("파일열기"), QT_TR_NOOP("선택제거"), QT_TR_NOOP("인터넷에서 열기"),
+                                           QT_TR_NOOP("브리샤 네트워크")};
   for (int i = 0; i < 4; ++i) {
-    buttonsOf[i] = new userctl(QString::fromUtf8(kCaptions[i]), this);
+    buttonsOf[i] = new userctl(tr(kCaptions[i]), this);
     buttonsOf[i]->setObjectName(QStringLiteral("userctl%1").arg(i + 1));
     buttonsOf[i]->setMinimumHeight(26);
     buttons->addWidget(buttonsOf[i], 1);
@@ -87,15 +93,16 @@ SetupPanel::SetupPanel(ShellLogic *logic, NoticeQueue *notices, QWidget *parent)
   connect(buttonsOf[3], &userctl::clicked, logic_, &ShellLogic::showNetwork);
   left->addLayout(buttons);
 
-  auto *common = new QGroupBox(QStringLiteral("테스트 공통 설정"), this);
+  auto *common = new QGroupBox(tr("테스트 공통 설정"), this);
   common->setObjectName(QStringLiteral("fracommon"));
   auto *grid = new QGridLayout(common);
   grid->setHorizontalSpacing(10);
   grid->setVerticalSpacing(5);
   grid->setContentsMargins(10, 8, 10, 8);
-  static const char *const kCommon[6] = {"단어-뜻 거꾸로", "타이머 사용", "단어 무작위 배열",
-                                         "멀티미디어 확장", "발음 들려주기", "공백 무시"};
-  for (int i = 0; i < 6; ++i) chkall_[i] = checkBox(QString::fromUtf8(kCommon[i]), indexed("chkall", i), common);
+  static const char *const kCommon[6] = {QT_TR_NOOP("단어-뜻 거꾸로"),  QT_TR_NOOP("타이머 사용"),
+                                         QT_TR_NOOP("단어 무작위 배열"), QT_TR_NOOP("멀티미디어 확장"),
+                                         QT_TR_NOOP("발음 들려주기"),   QT_TR_NOOP("공백 무시")};
+  for (int i = 0; i < 6; ++i) chkall_[i] = checkBox(tr(kCommon[i]), indexed("chkall", i), common);
   txttlimit_ = new QLineEdit(common);
   txttlimit_->setObjectName(QStringLiteral("txttlimit"));
   txttlimit_->setFixedWidth(44);
@@ -104,7 +111,7 @@ SetupPanel::SetupPanel(ShellLogic *logic, NoticeQueue *notices, QWidget *parent)
   timer->setSpacing(4);
   timer->addWidget(chkall_[1]);
   timer->addWidget(txttlimit_);
-  timer->addWidget(new QLabel(QStringLiteral("분"), common));
+  timer->addWidget(new QLabel(tr("분"), common));
   timer->addStretch();
   grid->addWidget(chkall_[0], 0, 0);
   grid->addWidget(chkall_[2], 0, 1);
@@ -112,14 +119,14 @@ SetupPanel::SetupPanel(ShellLogic *logic, NoticeQueue *notices, QWidget *parent)
   grid->addWidget(chkall_[3], 1, 1);
   grid->addWidget(chkall_[5], 2, 0);
   // Beside "공백 무시", in a cell of its own, so no other box moves.
-  chkreview_ = checkBox(QStringLiteral("복습할 단어만"), QStringLiteral("chkreview"), common);
-  chkreview_->setToolTip(QStringLiteral("학습 기록에 따라 오늘 복습할 단어와 하루 몫의 새 단어만 공부합니다."));
+  chkreview_ = checkBox(tr("복습할 단어만"), QStringLiteral("chkreview"), common);
+  chkreview_->setToolTip(tr("학습 기록에 따라 오늘 복습할 단어와 하루 몫의 새 단어만 공부합니다."));
   grid->addWidget(chkreview_, 2, 1);
   grid->addWidget(chkall_[4], 3, 0, 1, 2);
 
   auto *fonts = new QHBoxLayout;
   fonts->setSpacing(6);
-  auto *fontCaption = new ClickLabel(QStringLiteral("주 글꼴 :"), common);
+  auto *fontCaption = new ClickLabel(tr("주 글꼴 :"), common);
   fontCaption->setObjectName(QStringLiteral("Label2"));
   fontCaption->setMovesWindow(true);
   cbofont_ = new QComboBox(common);
@@ -128,7 +135,7 @@ SetupPanel::SetupPanel(ShellLogic *logic, NoticeQueue *notices, QWidget *parent)
   cbofont_->setInsertPolicy(QComboBox::NoInsert);
   cbofont_->setMinimumWidth(150);
   cbofont_->installEventFilter(this);
-  auto *sizeCaption = new QLabel(QStringLiteral("주 글자크기 :"), common);
+  auto *sizeCaption = new QLabel(tr("주 글자크기 :"), common);
   sizeCaption->setObjectName(QStringLiteral("Label3"));
   txtsize_ = new QLineEdit(common);
   txtsize_->setObjectName(QStringLiteral("txtsize"));
@@ -148,40 +155,40 @@ SetupPanel::SetupPanel(ShellLogic *logic, NoticeQueue *notices, QWidget *parent)
 
   auto *right = new QVBoxLayout;
   right->setSpacing(8);
-  auto *subject = new QGroupBox(QStringLiteral("주관식테스트 설정"), this);
+  auto *subject = new QGroupBox(tr("주관식테스트 설정"), this);
   subject->setObjectName(QStringLiteral("frasubject"));
   auto *sv = new QVBoxLayout(subject);
   sv->setContentsMargins(10, 6, 10, 6);
   sv->setSpacing(4);
-  chksubject_[0] = checkBox(QStringLiteral("단어목록 보여주기"), indexed("chksubject", 0), subject);
-  chksubject_[1] = checkBox(QStringLiteral("단어목록 내림차순 배열"), indexed("chksubject", 1), subject);
+  chksubject_[0] = checkBox(tr("단어목록 보여주기"), indexed("chksubject", 0), subject);
+  chksubject_[1] = checkBox(tr("단어목록 내림차순 배열"), indexed("chksubject", 1), subject);
   chksubject_[1]->setEnabled(false);
   sv->addWidget(chksubject_[0]);
   sv->addWidget(chksubject_[1]);
   right->addWidget(subject);
 
-  auto *objective = new QGroupBox(QStringLiteral("객관식(지정객관식)테스트 설정"), this);
+  auto *objective = new QGroupBox(tr("객관식(지정객관식)테스트 설정"), this);
   objective->setObjectName(QStringLiteral("fraobjective"));
   auto *ov = new QVBoxLayout(objective);
   ov->setContentsMargins(10, 6, 10, 6);
   ov->setSpacing(4);
-  chkobjective0_ = checkBox(QStringLiteral("이전 답 보여주기"), indexed("chkobjective", 0), objective);
+  chkobjective0_ = checkBox(tr("이전 답 보여주기"), indexed("chkobjective", 0), objective);
   ov->addWidget(chkobjective0_);
   auto *choices = new QHBoxLayout;
   choices->setSpacing(6);
-  choices->addWidget(new QLabel(QStringLiteral("보기 갯수 :"), objective));
+  choices->addWidget(new QLabel(tr("보기 갯수 :"), objective));
   cboobjective0_ = new QComboBox(objective);
   cboobjective0_->setObjectName(indexed("cboobjective", 0));
   cboobjective0_->addItems(OptionsPanel::choiceItems());
   cboobjective0_->setCurrentIndex(-1);
   cboobjective0_->setFixedWidth(56);
   choices->addWidget(cboobjective0_);
-  choices->addWidget(new QLabel(QStringLiteral("개"), objective));
+  choices->addWidget(new QLabel(tr("개"), objective));
   choices->addStretch();
   ov->addLayout(choices);
   right->addWidget(objective);
 
-  right->addWidget(heading(QStringLiteral("학습 시작"), this));
+  right->addWidget(heading(tr("학습 시작"), this));
   auto *study = new QGridLayout;
   study->setSpacing(6);
   struct StudyButton {
@@ -191,12 +198,14 @@ SetupPanel::SetupPanel(ShellLogic *logic, NoticeQueue *notices, QWidget *parent)
     int row, column;
   };
   static const StudyButton kStudy[] = {
-      {0, "주관식테스트", artwork::Picture::Subjective, 0, 0}, {1, "객관식테스트", artwork::Picture::Objective, 0, 1},
-      {2, "동의어테스트", artwork::Picture::Synonym, 1, 0},    {4, "지정객관식", artwork::Picture::Question, 1, 1},
-      {5, "암기카드", artwork::Picture::Cards, 2, 0},
+      {0, QT_TR_NOOP("주관식테스트"), artwork::Picture::Subjective, 0, 0},
+      {1, QT_TR_NOOP("객관식테스트"), artwork::Picture::Objective, 0, 1},
+      {2, QT_TR_NOOP("동의어테스트"), artwork::Picture::Synonym, 1, 0},
+      {4, QT_TR_NOOP("지정객관식"), artwork::Picture::Question, 1, 1},
+      {5, QT_TR_NOOP("암기카드"), artwork::Picture::Cards, 2, 0},
   };
   for (const StudyButton &b : kStudy) {
-    userbt *button = imageButton(QString::fromUtf8(b.caption), b.picture, indexed("userbt1", b.index), this);
+    userbt *button = imageButton(tr(b.caption), b.picture, indexed("userbt1", b.index), this);
     button->setMinimumHeight(38);
     const int index = b.index;
     connect(button, &userbt::clicked, this, [this, index] { Q_EMIT studyWanted(index); });
@@ -204,9 +213,9 @@ SetupPanel::SetupPanel(ShellLogic *logic, NoticeQueue *notices, QWidget *parent)
       }
   right->addLayout(study);
   right->addStretch();
-  userbt *cmdclear = imageButton(QStringLiteral("기본설정 복구"), artwork::Picture::Reset, QStringLiteral("cmdclear"), this);
+  userbt *cmdclear = imageButton(tr("기본설정 복구"), artwork::Picture::Reset, QStringLiteral("cmdclear"), this);
   connect(cmdclear, &userbt::clicked, logic_, &ShellLogic::resetOptions);
-  userbt *cmddetailset = imageButton(QStringLiteral("상세설정(고급사용자용)"), artwork::Picture::Details,
+  userbt *cmddetailset = imageButton(tr("상세설정(고급사용자용)"), artwork::Picture::Details,
                               QStringLiteral("cmddetailset"), this);
   connect(cmddetailset, &userbt::clicked, this, &SetupPanel::openDetailFile);
   right->addWidget(cmdclear);
@@ -291,21 +300,21 @@ void SetupPanel::renderWorkspace() { picinfo_dragndrop_->setVisible(logic_->work
 
 void SetupPanel::openFileDialog() {
   ui::chooseOpenFile(
-      window(), QStringLiteral("단어장 열기"), kOpenFilter, [this](const QString &path) { logic_->openFromDialog(path); },
+      window(), tr("단어장 열기"), openFilter(), [this](const QString &path) { logic_->openFromDialog(path); },
       logic_->browser().root());
 }
 
 void SetupPanel::openAddressBox() {
-  ui::askText(window(), QStringLiteral("단어장 주소를 입력하세요. (http://???.com/xx.txt)"),
-              QStringLiteral("인터넷에서 열기"), QString(), [this](bool ok, const QString &text) {
+  ui::askText(window(), tr("단어장 주소를 입력하세요. (http://???.com/xx.txt)"),
+              tr("인터넷에서 열기"), QString(), [this](bool ok, const QString &text) {
                 if (ok) logic_->openByAddress(text);
               });
 }
 
 void SetupPanel::openDetailFile() {
   const QString file = logic_->settings().paths().detailFile;
-  notices_->show(QStringLiteral("설정을 수정, 저장한 뒤 오르반 탄드릴를 재시작 해 주어야 적용이 됩니다."),
-                 QStringLiteral("안내"), ShellLogic::MessageIcon::Information,
+  notices_->show(tr("설정을 수정, 저장한 뒤 오르반 탄드릴를 재시작 해 주어야 적용이 됩니다."),
+                 tr("안내"), ShellLogic::MessageIcon::Information,
                  [this, file] { Q_EMIT detailFileWanted(file); });
 }
 
@@ -313,8 +322,8 @@ void SetupPanel::checkSpeech() {
   if (!speechCheck_ || speechChecked_) return;
   speechChecked_ = true;
   if (!speechCheck_())
-    chkall_[4]->setToolTip(QStringLiteral("이 컴퓨터에서 쓸 수 있는 음성 엔진을 찾지 못해 발음을 들려줄 수 없습니다.\n"
-                                          "speech-dispatcher나 flite를 설치하면 들을 수 있습니다."));
+    chkall_[4]->setToolTip(tr("이 컴퓨터에서 쓸 수 있는 음성 엔진을 찾지 못해 발음을 들려줄 수 없습니다.\n"
+                              "speech-dispatcher나 flite를 설치하면 들을 수 있습니다."));
 }
 
 bool SetupPanel::eventFilter(QObject *watched, QEvent *event) {

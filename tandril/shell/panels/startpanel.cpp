@@ -28,8 +28,8 @@ StartPanel::StartPanel(ShellLogic *logic, QWidget *parent) : QWidget(parent), lo
   left->setSpacing(6);
   auto *tabs = new QHBoxLayout;
   tabs->setSpacing(4);
-  btmaintab_[0] = imageButton(QStringLiteral("노트 폴더"), artwork::Picture::Folder, indexed("btmaintab", 0), this);
-  btmaintab_[1] = imageButton(QStringLiteral("노트 기록"), artwork::Picture::Recent, indexed("btmaintab", 1), this);
+  btmaintab_[0] = imageButton(tr("노트 폴더"), artwork::Picture::Folder, indexed("btmaintab", 0), this);
+  btmaintab_[1] = imageButton(tr("노트 기록"), artwork::Picture::Recent, indexed("btmaintab", 1), this);
   for (int i = 0; i < 2; ++i) {
     btmaintab_[i]->setCheckable(true);
     btmaintab_[i]->setFixedWidth(118);
@@ -74,13 +74,13 @@ StartPanel::StartPanel(ShellLogic *logic, QWidget *parent) : QWidget(parent), lo
   picnroot->setPalette(pal);
   auto *nroot = new QHBoxLayout(picnroot);
   nroot->setContentsMargins(8, 3, 3, 3);
-  auto *rootCaption = new QLabel(QStringLiteral("단어장 폴더 :"), picnroot);
+  auto *rootCaption = new QLabel(tr("단어장 폴더 :"), picnroot);
   textLook(rootCaption, artwork::colour::kSubtleText);
   labnoteroot_ = new ElidedLabel(picnroot);
   labnoteroot_->setObjectName(QStringLiteral("labnoteroot"));
   labnoteroot_->setMinimumWidth(10);
   labnoteroot_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-  btmaintab_[2] = new userbt(QStringLiteral("변경"), picnroot);
+  btmaintab_[2] = new userbt(tr("변경"), picnroot);
   btmaintab_[2]->setObjectName(indexed("btmaintab", 2));
   btmaintab_[2]->setFixedSize(64, 28);
   connect(btmaintab_[2], &userbt::clicked, this, &StartPanel::changeFolder);
@@ -104,39 +104,39 @@ StartPanel::StartPanel(ShellLogic *logic, QWidget *parent) : QWidget(parent), lo
 
   auto *right = new QVBoxLayout;
   right->setSpacing(6);
-  right->addWidget(heading(QStringLiteral("단어장 도구"), this));
+  right->addWidget(heading(tr("단어장 도구"), this));
   static const char *const kCompanions[ShellLogic::kCompanionCount] = {
-      "노트 관리자 (작성-수정 마법사)", "단어장 병합/분할 마법사", "스마트컨버터"};
+      QT_TR_NOOP("노트 관리자 (작성-수정 마법사)"), QT_TR_NOOP("단어장 병합/분할 마법사"), QT_TR_NOOP("스마트컨버터")};
   static const artwork::Picture kCompanionPictures[ShellLogic::kCompanionCount] = {
       artwork::Picture::Manager, artwork::Picture::Merge, artwork::Picture::Converter};
   for (int i = 0; i < ShellLogic::kCompanionCount; ++i) {
-    userbt *button = imageButton(QString::fromUtf8(kCompanions[i]), kCompanionPictures[i], indexed("btstart", i), this);
+    userbt *button = imageButton(tr(kCompanions[i]), kCompanionPictures[i], indexed("btstart", i), this);
     button->setMinimumHeight(40);
     connect(button, &userbt::clicked, this, [this, i] { logic_->startCompanion(i); });
     right->addWidget(button);
   }
   right->addSpacing(12);
-  right->addWidget(heading(QStringLiteral("기타"), this));
-  userbt *clearRecent = imageButton(QStringLiteral("최근에 연 단어장 목록 제거"), artwork::Picture::ClearRecent,
+  right->addWidget(heading(tr("기타"), this));
+  userbt *clearRecent = imageButton(tr("최근에 연 단어장 목록 제거"), artwork::Picture::ClearRecent,
                                     QStringLiteral("userbt4"), this);
   connect(clearRecent, &userbt::clicked, this, &StartPanel::askClearRecent);
   right->addWidget(clearRecent);
-  userbt *about = imageButton(QStringLiteral("탄드릴 정보"), artwork::Picture::About, QStringLiteral("userbt5"), this);
+  userbt *about = imageButton(tr("탄드릴 정보"), artwork::Picture::About, QStringLiteral("userbt5"), this);
   connect(about, &userbt::clicked, this, &StartPanel::aboutWanted);
   right->addWidget(about);
-  cmdupdate_ = imageButton(QStringLiteral("업데이트 확인"), artwork::Picture::Refresh, QStringLiteral("cmdupdate"), this);
+  cmdupdate_ = imageButton(tr("업데이트 확인"), artwork::Picture::Refresh, QStringLiteral("cmdupdate"), this);
   connect(cmdupdate_, &userbt::clicked, this, [this] {
     if (updatePage_.isValid()) Q_EMIT pageWanted(updatePage_);
   });
   right->addWidget(cmdupdate_);
-  cmdhome_ = imageButton(QStringLiteral("홈페이지"), artwork::Picture::Forward, QStringLiteral("cmdhome"), this);
+  cmdhome_ = imageButton(tr("홈페이지"), artwork::Picture::Forward, QStringLiteral("cmdhome"), this);
   connect(cmdhome_, &userbt::clicked, this, [this] {
     if (homePage_.isValid()) Q_EMIT pageWanted(homePage_);
   });
   right->addWidget(cmdhome_);
   setOnlinePages(updatePage_, homePage_);
   right->addStretch();
-  auto *tip = new QLabel(QStringLiteral("단어장을 두 번 누르면 테스트 준비 목록에 추가됩니다."), this);
+  auto *tip = new QLabel(tr("단어장을 두 번 누르면 테스트 준비 목록에 추가됩니다."), this);
   tip->setWordWrap(true);
   textLook(tip, artwork::colour::kSubtleText);
   right->addWidget(tip);
@@ -156,7 +156,7 @@ StartPanel::StartPanel(ShellLogic *logic, QWidget *parent) : QWidget(parent), lo
 void StartPanel::makeModels() {
   const FolderBrowser &browser = logic_->browser();
   dirModel_ = new RowListModel(
-      {QStringLiteral("Dir")}, [&browser] { return static_cast<int>(browser.dirs().size()); },
+      {tr("Dir")}, [&browser] { return static_cast<int>(browser.dirs().size()); },
       [&browser](int row, int) { return browser.dirs()[row]; },
       [&browser](int row) {
         return artwork::listIcon(row == 0 && browser.hasUp() ? artwork::ListIcon::FolderUp
@@ -164,12 +164,12 @@ void StartPanel::makeModels() {
       },
       false, this);
   fileModel_ = new RowListModel(
-      {QStringLiteral("단어장")}, [&browser] { return static_cast<int>(browser.files().size()); },
+      {tr("단어장")}, [&browser] { return static_cast<int>(browser.files().size()); },
       [&browser](int row, int) { return browser.files()[row]; },
       [](int) { return artwork::listIcon(artwork::ListIcon::File); }, true, this);
   const RecentList &recent = logic_->recent();
   recentModel_ = new RowListModel(
-      {QStringLiteral("날짜"), QStringLiteral("단어장")}, [&recent] { return static_cast<int>(recent.rows().size()); },
+      {tr("날짜"), tr("단어장")}, [&recent] { return static_cast<int>(recent.rows().size()); },
       [&recent](int row, int column) {
         const RecentRow &r = recent.rows()[row];
         return column == 0 ? r.when : r.source;
@@ -201,7 +201,7 @@ void StartPanel::changeFolder() {
 }
 
 void StartPanel::askClearRecent() {
-  ui::ask(window(), QStringLiteral("기록을 모두 삭제하시겠습니까?"), QStringLiteral("제거"), ui::Icon::None,
+  ui::ask(window(), tr("기록을 모두 삭제하시겠습니까?"), tr("제거"), ui::Icon::None,
           [this](bool yes) {
             if (yes) logic_->clearRecent();
           });

@@ -33,10 +33,10 @@ WordBookPanel::WordBookPanel(ShellLogic *logic, QWidget *parent) : QWidget(paren
   lbcount_->setObjectName(QStringLiteral("lbcount"));
   textLook(lbcount_, kHeadingText, 10);
   bottom->addWidget(lbcount_, 1);
-  userbt *viewer = imageButton(QStringLiteral("단어장 열기"), artwork::Picture::NoteViewer, QStringLiteral("userbt3"), this);
-  userbt *clip = imageButton(QStringLiteral("클립 보드"), artwork::Picture::ClipNote, QStringLiteral("userbt6"), this);
+  userbt *viewer = imageButton(tr("단어장 열기"), artwork::Picture::NoteViewer, QStringLiteral("userbt3"), this);
+  userbt *clip = imageButton(tr("클립 보드"), artwork::Picture::ClipNote, QStringLiteral("userbt6"), this);
   // The learning history's window.
-  cmdstats_ = imageButton(QStringLiteral("학습 통계"), artwork::Picture::Statistics, QStringLiteral("cmdstats"), this);
+  cmdstats_ = imageButton(tr("학습 통계"), artwork::Picture::Statistics, QStringLiteral("cmdstats"), this);
   cmdstats_->setFixedWidth(140);
   connect(cmdstats_, &userbt::clicked, this, &WordBookPanel::statisticsWanted);
   bottom->addWidget(cmdstats_);
@@ -58,7 +58,7 @@ void WordBookPanel::renderHistory() { cmdstats_->setEnabled(logic_->history() !=
 
 void WordBookPanel::renderWorkspace() {
   const QString count = logic_->workspace().lbcount();
-  lbcount_->setText(count.isEmpty() ? QStringLiteral("총 0개의 항목") : count);
+  lbcount_->setText(count.isEmpty() ? tr("총 0개의 항목") : count);
 }
 
 }  // namespace shell
