@@ -1,13 +1,12 @@
 #include "tandril/practice/windows/testwindowparts.h"
 
-#include <QTimer>
-
 #include <QApplication>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "common/widgets/messagebox.h"
@@ -147,9 +146,6 @@ void FeedbackMark::showVerdict(bool right) {
 
 // ---------------------------------------------------------------------------
 
-const QString EndPanel::kNote = QStringLiteral("단어노트");
-const QString EndPanel::kRetest = QStringLiteral("오답재시");
-const QString EndPanel::kMain = QStringLiteral("메인화면");
 
 EndPanel::EndPanel(QWidget *parent, const QList<int> &indexes) : QWidget(parent) {
   setObjectName(QStringLiteral("picsv"));
@@ -173,7 +169,7 @@ EndPanel::EndPanel(QWidget *parent, const QList<int> &indexes) : QWidget(parent)
 
   auto *row = new QHBoxLayout;
   row->setSpacing(12);
-  const QString captions[3] = {kNote, kRetest, kMain};
+  const QString captions[3] = {tr("단어노트"), tr("오답재시"), tr("메인화면")};
   const QStyle::StandardPixmap pictures[3] = {QStyle::SP_FileDialogDetailedView, QStyle::SP_BrowserReload,
                                               QStyle::SP_ArrowBack};
   for (int index : indexes) {
@@ -285,7 +281,7 @@ void connectEndPanel(EndPanel *panel, QWidget *window, TestRunBase *run, const S
         break;
       case 2:
         if (actions.askFirst && actions.askFirst()) {
-          ui::ask(window, QStringLiteral("오답테스트를 하지 않고 메인으로 돌아가시겠습니까?"), QStringLiteral("물음"),
+          ui::ask(window, EndPanel::tr("오답테스트를 하지 않고 메인으로 돌아가시겠습니까?"), EndPanel::tr("물음"),
                   ui::Icon::None, [window, run](bool yes) {
                     if (!yes) return;
                     run->clearLeaving();
