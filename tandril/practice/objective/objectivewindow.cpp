@@ -250,9 +250,12 @@ void ObjectiveWindow::layoutPane() {
   picq_->setGeometry(0, statusH, w, qh);
   const int qTop = twips(100);
   const int half = qh / 2;
-  labquestion_->setGeometry(twips(100), qTop, std::max(0, w - twips(400)), std::max(0, half - qTop));
-  labanswer_->setGeometry(twips(100), half, std::max(0, w - twips(500)), std::max(0, half - qTop));
-  dmotion_->move(w - twips(200) - dmotion_->width(), std::max(0, (qh - dmotion_->height()) / 2));
+  // The texts end before the feedback mark, which would cover a long line.
+  const int markLeft = w - twips(200) - dmotion_->width();
+  const int beforeMark = markLeft - twips(100) - twips(100);
+  labquestion_->setGeometry(twips(100), qTop, std::max(0, std::min(w - twips(400), beforeMark)), std::max(0, half - qTop));
+  labanswer_->setGeometry(twips(100), half, std::max(0, std::min(w - twips(500), beforeMark)), std::max(0, half - qTop));
+  dmotion_->move(markLeft, std::max(0, (qh - dmotion_->height()) / 2));
 
   const int n = choiceCount_;
   const int below = h - qh - statusH;

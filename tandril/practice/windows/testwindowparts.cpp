@@ -9,6 +9,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "common/widgets/messagebox.h"
 #include "common/widgets/userbt.h"
 #include "tandril/practice/testrun.h"
@@ -192,7 +194,10 @@ EndPanel::EndPanel(QWidget *parent, const QList<int> &indexes) : QWidget(parent)
   hide();
 }
 
-void EndPanel::setMessage(const QString &text) { labendmsg_->setText(text); }
+void EndPanel::setMessage(const QString &text) {
+  labendmsg_->setText(text);
+  placeMessage();
+}
 QString EndPanel::message() const { return labendmsg_->text(); }
 
 void EndPanel::setButtonShown(int index, bool shown) {
@@ -247,9 +252,20 @@ bool EndPanel::eventFilter(QObject *watched, QEvent *event) {
   return QWidget::eventFilter(watched, event);
 }
 
-void EndPanel::resizeEvent(QResizeEvent *) {
-  const QSize hint = picmsg_->sizeHint().expandedTo(QSize(420, 160)).boundedTo(size());
-  picmsg_->setGeometry((width() - hint.width()) / 2, (height() - hint.height()) / 2, hint.width(), hint.height());
+void EndPanel::resizeEvent(QResizeEvent *) { placeMessage(); }
+
+void EndPanel::placeMessage() {
+  // Wide enough for the message on one line where the panel allows, so a
+  // longer message (English) wraps only when it must; the height follows
+  // the width the box gets.
+  QLayout *box = picmsg_->layout();
+  const QMargins margins = box->contentsMargins();
+  const int oneLine = labendmsg_->fontMetrics().horizontalAdvance(labendmsg_->text()) + margins.left() +
+                      margins.right() + 2 * labendmsg_->frameWidth() + 2;
+  const int w = std::min(std::max({picmsg_->sizeHint().width(), oneLine, 420}), width());
+  const int h = std::min(std::max(box->hasHeightForWidth() ? box->totalHeightForWidth(w) : picmsg_->sizeHint().height(), 160),
+                         height());
+  picmsg_->setGeometry((width() - w) / 2, (height() - h) / 2, w, h);
 }
 
 // ---------------------------------------------------------------------------

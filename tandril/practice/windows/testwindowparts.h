@@ -98,6 +98,9 @@ class EndPanel : public QWidget {
   bool focusNextPrevChild(bool next) override;
 
  private:
+  // Centres picmsg, sized for the message, in the panel.
+  void placeMessage();
+
   QWidget *picmsg_;
   QLabel *labendmsg_;
   userbt *buttons_[3] = {nullptr, nullptr, nullptr};
