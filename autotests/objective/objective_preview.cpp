@@ -1,24 +1,41 @@
 // Opens test_object or test_question over long Korean entries with eight
 // choices, for looking at the layout by eye (not run by ctest).
 //
-//   objective_preview [question] [nofeedback] [answer] [finish] [media]
+//   objective_preview [question] [nofeedback] [answer] [showbefore] [finish] [media]
 //
 // "answer" clicks a wrong choice once the window is up; with "nofeedback"
 // the rows then show their sources on a second line. "finish" plays the
-// test to its end panel.
+// test to its end panel. TANDRIL_LANG=en shows it in English.
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTranslator>
 
+#include "common/language.h"
 #include "tandril/data/settings.h"
 #include "tandril/data/workspace.h"
 #include "tandril/practice/objective/objectivewindow.h"
 
+// The look tools live in autotests/bin, away from the catalogues the build
+// puts into bin/translations: they load them from there themselves.
+static void installLanguage(QApplication &app) {
+  if (language::wanted() != language::Language::English) {
+    language::installQtKorean(app);
+    return;
+  }
+  for (const char *name : {"common_en", "tandril_en"}) {
+    auto *catalogue = new QTranslator(&app);
+    if (catalogue->load(QString::fromLatin1(name), QStringLiteral(LOOK_TRANSLATIONS)))
+      QCoreApplication::installTranslator(catalogue);
+  }
+}
+
 int main(int argc, char **argv) {
   QApplication app(argc, argv);
+  installLanguage(app);
   const QStringList args = app.arguments();
   QTemporaryDir docs;
   Settings settings(SettingsPaths::inDocuments(docs.path()));
@@ -70,6 +87,11 @@ int main(int argc, char **argv) {
       const ObjectRun *run = window->run();
       const int wrong = (run->choices().right + 1) % run->choiceCount();
       window->findChild<QAbstractButton *>(QStringLiteral("cmdanswer%1").arg(wrong))->click();
+    });
+  }
+  if (args.contains("showbefore")) {  // after "answer": the box of the previous question's answer
+    QTimer::singleShot(600, window, [window] {
+      window->findChild<QAbstractButton *>(QStringLiteral("cmdshowbefore"))->click();
     });
   }
   if (args.contains("finish")) {

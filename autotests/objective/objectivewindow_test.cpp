@@ -261,6 +261,22 @@ TEST_F(ObjectiveWindowTest, HorizontalSplitterSnapsAndRowsFollow) {
   for (int k = 0; k < 8; ++k) EXPECT_GE(answer(k)->height(), 1);
 }
 
+// The face shown after an answer stands beside the question and the verdict
+// line, never over them, however long the line and whether the media pane
+// halves the window or not.
+TEST_F(ObjectiveWindowTest, TheFeedbackMarkCoversNoText) {
+  fill({{"apple", "사과"}, {"pear", "배"}});
+  for (bool media : {false, true}) {
+    settings.values.UseMultimedia = media;
+    open(ObjectiveWindow::Kind::Objective);
+    QWidget *mark = child<QWidget>("dmotion");
+    for (const char *name : {"labquestion", "labanswer"})
+      EXPECT_LT(child<QWidget>(name)->geometry().right(), mark->x()) << name << (media ? " with media" : "");
+    window->close();
+    flushDeletes();
+  }
+}
+
 TEST(FittingFont, ShrinksLongTextUntilItFits) {
   QFont base("Noto Sans CJK KR");
   base.setPointSize(14);

@@ -1,22 +1,44 @@
 // Opens one study window over a sample word book, to be looked at by eye
 // (under Xvfb with a screenshot). Not a test case.
 //
-//   practice_look subject|syn|clip [--multimedia] [--answers] [--end] [--nolist]
+//   practice_look subject|syn|clip [--multimedia] [--answers] [--end] [--ask] [--nolist]
 //                   [--column] [--seconds N]
+//
+// --ask (with --end) presses "메인화면" on the end panel, which asks first.
+//
+// TANDRIL_LANG=en shows it in English, ko (or a Korean locale) in Korean.
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTimer>
+#include <QTranslator>
 
 #include "autotests/support/studyfixture.h"
+#include "common/language.h"
 #include "tandril/practice/testwindows.h"
 #include "tandril/practice/windows/test_subject.h"
 #include "tandril/practice/windows/test_syn.h"
 
+// The look tools live in autotests/bin, away from the catalogues the build
+// puts into bin/translations: they load them from there themselves.
+static void installLanguage(QApplication &app) {
+  if (language::wanted() != language::Language::English) {
+    language::installQtKorean(app);
+    return;
+  }
+  for (const char *name : {"common_en", "tandril_en"}) {
+    auto *catalogue = new QTranslator(&app);
+    if (catalogue->load(QString::fromLatin1(name), QStringLiteral(LOOK_TRANSLATIONS)))
+      QCoreApplication::installTranslator(catalogue);
+  }
+}
+
 int main(int argc, char **argv) {
   QApplication app(argc, argv);
+  installLanguage(app);
   const QStringList args = app.arguments();
   const QString kind = args.value(1, QStringLiteral("subject"));
   auto flag = [&](const char *name) { return args.contains(QLatin1String(name)); };
@@ -80,6 +102,9 @@ int main(int argc, char **argv) {
     }
     if (flag("--end"))
       for (int i = 0; i < 5; ++i) type("x");
+    // "메인화면" after wrong answers asks first.
+    if (flag("--ask"))
+      QTimer::singleShot(300, window, [window] { window->findChild<QAbstractButton *>(QStringLiteral("cmdend2"))->click(); });
   }
   QTimer::singleShot(seconds * 1000, &app, &QApplication::quit);
   return app.exec();

@@ -16,11 +16,13 @@
 #include <QStackedWidget>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 #include <QTreeView>
 
 #include "autotests/support/testsupport.h"
 #include "autotests/support/studyfixture.h"
 #include "common/widgets/userbt.h"
+#include "tandril/practice/objective/objectivewindow.h"
 #include "tandril/practice/testwindows.h"
 #include "tandril/practice/windows/test_subject.h"
 #include "tandril/practice/windows/test_syn.h"
@@ -481,6 +483,73 @@ TEST_F(SynonymWindow, EnterOnTheEndPanelOpensTheNoteViewer) {
   ASSERT_TRUE(endPanelShown(w));
   QTest::keyClick(w->focusWidget(), Qt::Key_Enter);  // the keypad's Enter, on "단어노트"
   EXPECT_EQ(f.opened, QList<StudyKind>{StudyKind::NoteViewer});
+}
+
+// ---------------------------------------------------------------------------
+
+// Every test window speaks English with tandril's English catalogue installed
+// and Korean without it, from its caption to the end of the run; the word
+// table's marks come out the same in either language.
+TEST(TestWindowLanguage, EachWindowSpeaksTheLanguageOfTheCatalogue) {
+  const QString catalogues = qEnvironmentVariable("SUITE_BIN_DIR") + QStringLiteral("/translations");
+  const struct {
+    const char *name;
+    QWidget *(*make)(const StudyContext &);
+    const char *title[2];
+    const char *ended[2];
+    const char *status[2];  // how the status line starts (no English line breaks within an item)
+  } windows[] = {
+      {"subject", makeSubjectiveTest,
+       {"오르반 탄드릴 주관식 테스트", "Orban Tandril Typed-Answer Test"},
+       {"주관식 테스트가 완료되었습니다.", "The typed-answer test is complete."},
+       {"정답 : 0개   틀린답 : ", "Right:\u00a00   Wrong:\u00a0"}},
+      {"syn", makeSynonymTest,
+       {"오르반 탄드릴 동의어 테스트", "Orban Tandril Synonym Test"},
+       {"동의어 테스트가 완료되었습니다.", "The synonym test is complete."},
+       {"정답 : 0개   틀린답 : ", "Right:\u00a00   Wrong:\u00a0"}},
+      {"object", makeObjectiveTest,
+       {"오르반 탄드릴 객관식 테스트", "Orban Tandril Multiple-Choice Test"},
+       {"객관식 테스트가 완료되었습니다.", "The multiple-choice test is complete."},
+       {"정답 : 0개   틀린답 : ", "Right:\u00a00   Wrong:\u00a0"}},
+      {"question", makeQuestionTest,
+       {"오르반 탄드릴 지정객관식 테스트", "Orban Tandril Custom Multiple-Choice Test"},
+       {"지정객관식 테스트가 완료되었습니다.", "The custom multiple-choice test is complete."},
+       {"정답 : 0개   틀린답 : ", "Right:\u00a00   Wrong:\u00a0"}},
+  };
+  const char *mainCaption[2] = {"메인화면", "Main Window"};
+  for (const auto &window : windows) {
+    std::vector<std::uint8_t> marks[2];
+    for (int english = 0; english < 2; ++english) {
+      SCOPED_TRACE(std::string(window.name) + (english ? " in English" : " in Korean"));
+      QTranslator tandrilEnglish;  // leaves the application with the loop's turn
+      if (english) {
+        ASSERT_TRUE(tandrilEnglish.load(QStringLiteral("tandril_en"), catalogues)) << catalogues.toStdString();
+        QCoreApplication::installTranslator(&tandrilEnglish);
+      }
+      StudyFixture f;
+      f.load({{QStringLiteral("사과"), "apple/pear"}, {QStringLiteral("배"), "pear/plum"}});
+      QPointer<QWidget> w = window.make(f.context());
+      w->show();
+      EXPECT_EQ(w->windowTitle(), QString::fromUtf8(window.title[english]));
+      // Two wrong answers end the run (a give-up in the synonym test).
+      for (int i = 0; i < 2; ++i) {
+        if (auto *choices = qobject_cast<ObjectiveWindow *>(w.data())) {
+          const int wrong = choices->run()->choices().right == 0 ? 1 : 0;
+          child<QPushButton>(w, QStringLiteral("cmdbutton%1").arg(wrong).toLatin1().constData())->click();
+        } else if (QString(window.name) == QLatin1String("syn"))
+          child<userbt>(w, "Image1")->click();
+        else
+          answer(w, "x");
+      }
+      ASSERT_TRUE(endPanelShown(w));
+      EXPECT_EQ(text(w, "labendmsg"), QString::fromUtf8(window.ended[english]));
+      EXPECT_TRUE(text(w, "labstatus").startsWith(QString::fromUtf8(window.status[english]))) << text(w, "labstatus").toStdString();
+      EXPECT_EQ(child<userbt>(w, "cmdend2")->text(), QString::fromUtf8(mainCaption[english]));
+      marks[english] = f.workspace.table().marks;
+      delete w;
+    }
+    EXPECT_EQ(marks[0], marks[1]) << window.name;
+  }
 }
 
 }  // namespace

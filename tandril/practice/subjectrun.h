@@ -55,7 +55,7 @@ class SubjectRun : public TestRun {
  public:
   enum class ListView { Flowing, OneColumn };  // optlst 0 "가로배열", 1 "세로배열"
 
-  static const QString kCompleted;  // "주관식 테스트가 완료되었습니다."
+  static const QString kCompleted;  // "주관식 테스트가 완료되었습니다.", source of completionMessage()
 
   explicit SubjectRun(TestServices services, QObject *parent = nullptr);
 
@@ -78,7 +78,7 @@ class SubjectRun : public TestRun {
   void answerListsCleared();
 
  protected:
-  QString completionMessage() const override { return kCompleted; }
+  QString completionMessage() const override;
   bool judge(int p, const QString &answer) override;
   void afterVerdict(int p, bool right, const QString &answer) override;
   void onStartTest() override;

@@ -1,9 +1,7 @@
 #include "tandril/practice/synonymrun.h"
 
-const QString SynonymRun::kCompleted = QStringLiteral("동의어 테스트가 완료되었습니다.");
-const QString SynonymRun::kStartPast = QStringLiteral("Start!\r\n");
-
 namespace {
+const char kCompletedSource[] = QT_TRANSLATE_NOOP("SynonymRun", "동의어 테스트가 완료되었습니다.");
 const QString kCrLf = QStringLiteral("\r\n");
 
 // One circle per character (a surrogate pair is one character), a space for a space.
@@ -23,6 +21,11 @@ QString comparable(const QString &text, bool ignoreSpace) {
   return trimSpaces(text).toUpper();
 }
 }  // namespace
+
+const QString SynonymRun::kCompleted = QString::fromUtf8(kCompletedSource);
+const QString SynonymRun::kStartPast = QStringLiteral("Start!\r\n");
+
+QString SynonymRun::completionMessage() { return tr(kCompletedSource); }
 
 QStringList splitSynonyms(const QString &meaning) {
   if (meaning.isEmpty()) return {};
@@ -46,7 +49,7 @@ void SynonymRun::StartTest() {
   remaining_ = 0;
   if (options_.useTimeLimit) setTimerRunning(true);
   if (testCount_ == 0) {  // nothing to ask: the run is over at once
-    finish(kCompleted);
+    finish(completionMessage());
     ShowStatus();
     return;
   }
@@ -80,19 +83,18 @@ void SynonymRun::ShowNow() {
 }
 
 void SynonymRun::ShowStatus() {
-  QString s = QStringLiteral("정답 : ") + QString::number(rightCount_) + QStringLiteral("개   틀린답 : ") +
-              QString::number(wrongCount_) + QStringLiteral("개   전체정답률 : ");
   const int tried = totalFound_ + totalMissed_;
-  s += tried == 0 ? QStringLiteral("0") : QString::number(ratePercent(totalFound_, tried));
-  s += QStringLiteral("%   전체정답 : ") + QString::number(totalFound_) + QStringLiteral("개   전체오답 : ") +
-       QString::number(totalMissed_) + QStringLiteral("개   남은시간 : ") + QString::number(remaining_) +
-       QStringLiteral("초");
-  labstatus_ = s;
+  const QString rate = tried == 0 ? QStringLiteral("0") : QString::number(ratePercent(totalFound_, tried));
+  //: The status line of the synonym test: questions right and wrong, the rate over all synonyms
+  //: in per cent, the synonyms found and missed, the seconds left.
+  labstatus_ = tr("정답 : %1개   틀린답 : %2개   전체정답률 : %3%   전체정답 : %4개   전체오답 : %5개   남은시간 : %6초")
+                   .arg(QString::number(rightCount_), QString::number(wrongCount_), rate, QString::number(totalFound_),
+                        QString::number(totalMissed_), QString::number(remaining_));
 }
 
 void SynonymRun::nextQuestion() {
   if (position_ >= testCount_) {
-    finish(kCompleted);
+    finish(completionMessage());
   } else {
     ++position_;
     ShowQuestion();
@@ -134,5 +136,5 @@ void SynonymRun::giveUp() {
 
 void SynonymRun::tick() {
   if (!timerRunning_) return;
-  if (advanceClock()) finish(kTimeUp);
+  if (advanceClock()) finish(timeUpMessage());
 }

@@ -11,9 +11,12 @@
 
 namespace {
 const QString kCrLf = QStringLiteral("\r\n");
+const char kTimeUpSource[] = QT_TRANSLATE_NOOP("TestRunBase", "허용시간을 초과하였습니다.");
 }
 
-const QString TestRunBase::kTimeUp = QStringLiteral("허용시간을 초과하였습니다.");
+const QString TestRunBase::kTimeUp = QString::fromUtf8(kTimeUpSource);
+
+QString TestRunBase::timeUpMessage() { return tr(kTimeUpSource); }
 
 TestOptions TestOptions::from(const OptionValues &v) {
   TestOptions o;
@@ -140,7 +143,7 @@ void TestRun::StartTest() {
 
 void TestRun::ShowQuestion() {
   if (position_ > 1) {
-    labanswer_ = QStringLiteral("이전 문제 : ") + row(position_ - 1).meaning + kCrLf;
+    labanswer_ = tr("이전 문제 : %1").arg(row(position_ - 1).meaning) + kCrLf;
   }
   if (position_ > testCount_) {
     endTest();
@@ -173,11 +176,11 @@ void TestRun::score(int p, bool right) {
   if (right) {
     ++rightCount_;
     labanswerColor_ = AnswerColor::Blue;
-    labanswer_ += QStringLiteral("정답(맞았음) : ") + r.word;
+    labanswer_ += tr("정답(맞았음) : %1").arg(r.word);
   } else {
     ++wrongCount_;
     labanswerColor_ = AnswerColor::Red;
-    labanswer_ += QStringLiteral("정답(틀렸음) : ") + r.word;
+    labanswer_ += tr("정답(틀렸음) : %1").arg(r.word);
   }
   results_[static_cast<std::size_t>(p)] = right ? MarkRight : MarkWrong;
   setMark(r, right ? MarkRight : MarkWrong);
@@ -194,12 +197,12 @@ void TestRun::PassQuestion() {
 }
 
 void TestRun::ShowStatus() {
-  QString s = QStringLiteral("정답 : ") + QString::number(rightCount_) + QStringLiteral("개   틀린답 : ") +
-              QString::number(wrongCount_) + QStringLiteral("개   정답률 : ");
   const int answered = answeredCount();
-  s += answered <= 0 ? QStringLiteral("0") : QString::number(ratePercent(rightCount_, answered));
-  s += QStringLiteral("%   남은시간 : ") + QString::number(remaining_) + QStringLiteral("초   ");
-  labstatus_ = s + statusTail();
+  const QString rate = answered <= 0 ? QStringLiteral("0") : QString::number(ratePercent(rightCount_, answered));
+  //: The status line of a test: right and wrong answers, the rate in per cent, the seconds left.
+  labstatus_ = tr("정답 : %1개   틀린답 : %2개   정답률 : %3%   남은시간 : %4초   ")
+                   .arg(QString::number(rightCount_), QString::number(wrongCount_), rate, QString::number(remaining_)) +
+               statusTail();
 }
 
 void TestRun::tick() {
@@ -208,7 +211,7 @@ void TestRun::tick() {
   ShowStatus();
   if (over) {
     endTest();
-    labendmsg_ = kTimeUp;
+    labendmsg_ = timeUpMessage();
   }
 }
 

@@ -1,5 +1,7 @@
 #include "tandril/practice/objective/choices.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <vector>
 
@@ -15,7 +17,7 @@ constexpr int kRejectionsBeforeFallback = 32;
 
 }  // namespace
 
-QString noChoiceText() { return QStringLiteral("보기 없음"); }
+QString noChoiceText() { return QCoreApplication::translate("choices", "보기 없음"); }
 
 int choiceCount(int buttons) { return std::clamp(buttons, kMinChoices, kMaxChoices); }
 

@@ -58,7 +58,7 @@ ObjectiveWindow::ObjectiveWindow(const StudyContext &context, Kind kind, QWidget
   setAttribute(Qt::WA_DeleteOnClose);
   const bool question = kind == Kind::Question;
   setObjectName(question ? QStringLiteral("test_question") : QStringLiteral("test_object"));
-  setWindowTitle(question ? QStringLiteral("오르반 탄드릴 지정객관식 테스트") : QStringLiteral("오르반 탄드릴 객관식 테스트"));
+  setWindowTitle(question ? tr("오르반 탄드릴 지정객관식 테스트") : tr("오르반 탄드릴 객관식 테스트"));
 
   OptionValues values;
   DetailValues detail;
@@ -161,13 +161,13 @@ void ObjectiveWindow::buildControls() {
   labstatus_->setWordWrap(true);
   labcount_ = new QLabel(picstatus_);
   labcount_->setObjectName(QStringLiteral("labcount"));
-  auto *clip = new ClickLabel(QStringLiteral("클립"), picstatus_);
+  auto *clip = new ClickLabel(tr("클립"), picstatus_);
   clip->setObjectName(QStringLiteral("labbt1"));
   connect(clip, &ClickLabel::clicked, this, [this] { run_->clip(); });
   labclip_ = clip;
-  cmdshowbefore_ = new QPushButton(QStringLiteral("이전문제 정답 보기"), picstatus_);
+  cmdshowbefore_ = new QPushButton(tr("이전문제 정답 보기"), picstatus_);
   cmdshowbefore_->setObjectName(QStringLiteral("cmdshowbefore"));
-  cmdspeak_ = new QPushButton(QStringLiteral("발음 다시 들려주기"), picstatus_);
+  cmdspeak_ = new QPushButton(tr("발음 다시 들려주기"), picstatus_);
   cmdspeak_->setObjectName(QStringLiteral("cmdspeak"));
   // The keyboard stays on the choices, where the digit keys answer.
   cmdshowbefore_->setFocusPolicy(Qt::NoFocus);
@@ -250,9 +250,12 @@ void ObjectiveWindow::layoutPane() {
   picq_->setGeometry(0, statusH, w, qh);
   const int qTop = twips(100);
   const int half = qh / 2;
-  labquestion_->setGeometry(twips(100), qTop, std::max(0, w - twips(400)), std::max(0, half - qTop));
-  labanswer_->setGeometry(twips(100), half, std::max(0, w - twips(500)), std::max(0, half - qTop));
-  dmotion_->move(w - twips(200) - dmotion_->width(), std::max(0, (qh - dmotion_->height()) / 2));
+  // The texts end before the feedback mark, which would cover a long line.
+  const int markLeft = w - twips(200) - dmotion_->width();
+  const int beforeMark = markLeft - twips(100) - twips(100);
+  labquestion_->setGeometry(twips(100), qTop, std::max(0, std::min(w - twips(400), beforeMark)), std::max(0, half - qTop));
+  labanswer_->setGeometry(twips(100), half, std::max(0, std::min(w - twips(500), beforeMark)), std::max(0, half - qTop));
+  dmotion_->move(markLeft, std::max(0, (qh - dmotion_->height()) / 2));
 
   const int n = choiceCount_;
   const int below = h - qh - statusH;
@@ -359,7 +362,7 @@ bool ObjectiveWindow::eventFilter(QObject *watched, QEvent *event) {
 }
 
 void ObjectiveWindow::showBefore() {
-  ui::message(this, displayLines(run_->showBeforeText()), QStringLiteral("정답확인"), ui::Icon::Information);
+  ui::message(this, displayLines(run_->showBeforeText()), tr("정답확인"), ui::Icon::Information);
 }
 
 void ObjectiveWindow::closeEvent(QCloseEvent *event) {

@@ -4,6 +4,8 @@
 
 namespace {
 const QString kCrLf = QStringLiteral("\r\n");
+const char kObjectCompleted[] = QT_TRANSLATE_NOOP("ObjectRun", "객관식 테스트가 완료되었습니다.");
+const char kQuestionCompleted[] = QT_TRANSLATE_NOOP("QuestionRun", "지정객관식 테스트가 완료되었습니다.");
 }
 
 ObjectiveOptions ObjectiveOptions::from(const OptionValues &values) {
@@ -15,7 +17,7 @@ ObjectiveOptions ObjectiveOptions::from(const OptionValues &values) {
 
 // ---------------------------------------------------------------------------
 
-const QString ObjectRun::kCompleted = QStringLiteral("객관식 테스트가 완료되었습니다.");
+const QString ObjectRun::kCompleted = QString::fromUtf8(kObjectCompleted);
 
 ObjectRun::ObjectRun(TestServices services, QObject *parent)
     : ObjectRun(history::StudyMode::Objective, std::move(services), parent) {}
@@ -29,6 +31,8 @@ void ObjectRun::open(WordTable *table, const TestOptions &options, const Objecti
   colors_.assign(static_cast<std::size_t>(choiceCount_), RowColor::White);
   TestRun::open(table, options);
 }
+
+QString ObjectRun::completionMessage() const { return tr(kObjectCompleted); }
 
 QString ObjectRun::caption(int k) const {
   if (k < 0 || k >= choices_.rows.size()) return {};
@@ -108,7 +112,8 @@ void ObjectRun::onShowQuestion(int r) {
 
 void ObjectRun::onEndTest() { retestOffered_ = wrongCount_ >= choiceCount_; }
 
-QString ObjectRun::statusTail() const { return QString::number(passCount_) + QStringLiteral("번 건너뜀"); }
+//: How many questions were skipped, at the end of the status line.
+QString ObjectRun::statusTail() const { return tr("%1번 건너뜀").arg(passCount_); }
 
 objective::Choices ObjectRun::buildChoices(int r) {
   return objective::buildObjectiveChoices(rows_, testCount_, r - 1, choiceCount_, random());
@@ -117,13 +122,14 @@ objective::Choices ObjectRun::buildChoices(int r) {
 QString ObjectRun::answerToShow(int r) const { return trimSpaces(row(r).word); }
 
 QString ObjectRun::showBeforeText() const {
-  return QStringLiteral("이전문제 : ") + kCrLf + savedQuestion_ + kCrLf + kCrLf + QStringLiteral("정답 : ") + kCrLf +
-         savedAnswer_;
+  return tr("이전문제 : ") + kCrLf + savedQuestion_ + kCrLf + kCrLf + tr("정답 : ") + kCrLf + savedAnswer_;
 }
 
 // ---------------------------------------------------------------------------
 
-const QString QuestionRun::kCompleted = QStringLiteral("지정객관식 테스트가 완료되었습니다.");
+const QString QuestionRun::kCompleted = QString::fromUtf8(kQuestionCompleted);
+
+QString QuestionRun::completionMessage() const { return tr(kQuestionCompleted); }
 
 QuestionRun::QuestionRun(TestServices services, QObject *parent)
     : ObjectRun(history::StudyMode::Question, std::move(services), parent) {}

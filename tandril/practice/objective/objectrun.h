@@ -29,7 +29,7 @@ class ObjectRun : public TestRun {
  public:
   enum class RowColor { White, LightBlue, LightRed };
 
-  static const QString kCompleted;  // "객관식 테스트가 완료되었습니다."
+  static const QString kCompleted;  // "객관식 테스트가 완료되었습니다.", source of completionMessage()
 
   explicit ObjectRun(TestServices services, QObject *parent = nullptr);
 
@@ -67,7 +67,7 @@ class ObjectRun : public TestRun {
   bool retestOffered() const { return retestOffered_; }
 
  protected:
-  QString completionMessage() const override { return kCompleted; }
+  QString completionMessage() const override;
   // The answer is the clicked row's answer mark.
   bool judge(int p, const QString &mark) override;
   void onStartTest() override;
@@ -99,7 +99,7 @@ class ObjectRun : public TestRun {
 class QuestionRun : public ObjectRun {
   Q_OBJECT
  public:
-  static const QString kCompleted;  // "지정객관식 테스트가 완료되었습니다."
+  static const QString kCompleted;  // "지정객관식 테스트가 완료되었습니다.", source of completionMessage()
 
   explicit QuestionRun(TestServices services, QObject *parent = nullptr);
 
@@ -108,7 +108,7 @@ class QuestionRun : public ObjectRun {
   void open(WordTable *table, const TestOptions &options, const ObjectiveOptions &objective) override;
 
  protected:
-  QString completionMessage() const override { return kCompleted; }
+  QString completionMessage() const override;
   QString statusTail() const override { return {}; }
   objective::Choices buildChoices(int r) override;
   QString answerToShow(int r) const override;

@@ -24,8 +24,6 @@
 #include "tandril/practice/windows/testwindowparts.h"
 #include "tandril/views/clip/frmclip.h"
 
-const QString test_subject::kTitle = QStringLiteral("오르반 탄드릴 주관식 테스트");
-
 namespace {
 
 const QColor kWaiting(64, 64, 64);
@@ -42,7 +40,7 @@ class WordListColours : public QIdentityProxyModel {
     return QIdentityProxyModel::data(index, role);
   }
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
-    if (section == 0 && orientation == Qt::Horizontal && role == Qt::DisplayRole) return QStringLiteral("목록");
+    if (section == 0 && orientation == Qt::Horizontal && role == Qt::DisplayRole) return test_subject::tr("목록");
     return QIdentityProxyModel::headerData(section, orientation, role);
   }
 };
@@ -73,7 +71,7 @@ test_subject::test_subject(const StudyContext &context, QWidget *parent)
         return s;
       }()) {
   setObjectName(QStringLiteral("test_subject"));
-  setWindowTitle(kTitle);
+  setWindowTitle(tr("오르반 탄드릴 주관식 테스트"));
   setAttribute(Qt::WA_DeleteOnClose);
 
   tmr_ = makeTickTimer(this, &run_, [this] { render(); });
@@ -145,7 +143,7 @@ void test_subject::buildQuestionArea() {
   labanswer_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   labanswer_->setTextFormat(Qt::PlainText);
   dmotion_ = new FeedbackMark(picq_);
-  cmdspeak_ = new QPushButton(QStringLiteral("발음 다시 들려주기"), picq_);
+  cmdspeak_ = new QPushButton(tr("발음 다시 들려주기"), picq_);
   cmdspeak_->setObjectName(QStringLiteral("cmdspeak"));
   cmdspeak_->setFocusPolicy(Qt::NoFocus);
   connect(cmdspeak_, &QPushButton::clicked, this, [this] {
@@ -163,9 +161,9 @@ void test_subject::buildAnswerRow() {
   labstatus_->setObjectName(QStringLiteral("labstatus"));
   labcount_ = new QLabel(picdown_);
   labcount_->setObjectName(QStringLiteral("labcount"));
-  auto *pass = new TestLinkLabel(QStringLiteral("건너뛰기 "), picdown_);
+  auto *pass = new TestLinkLabel(tr("건너뛰기 "), picdown_);
   pass->setObjectName(QStringLiteral("labbt0"));
-  auto *clip = new TestLinkLabel(QStringLiteral("클립"), picdown_);
+  auto *clip = new TestLinkLabel(tr("클립"), picdown_);
   clip->setObjectName(QStringLiteral("labbt1"));
   connect(pass, &TestLinkLabel::clicked, this, [this] {
     run_.PassQuestion();
@@ -191,8 +189,8 @@ void test_subject::buildPanels() {
     picpanel_[i]->setObjectName(QStringLiteral("picpanel%1").arg(i));
   }
 
-  optlst_[0] = new QRadioButton(QStringLiteral("가로배열"), picpanel_[0]);
-  optlst_[1] = new QRadioButton(QStringLiteral("세로배열"), picpanel_[0]);
+  optlst_[0] = new QRadioButton(tr("가로배열"), picpanel_[0]);
+  optlst_[1] = new QRadioButton(tr("세로배열"), picpanel_[0]);
   for (int i = 0; i < 2; ++i) {
     optlst_[i]->setObjectName(QStringLiteral("optlst%1").arg(i));
     optlst_[i]->setFocusPolicy(Qt::NoFocus);

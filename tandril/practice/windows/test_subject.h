@@ -27,8 +27,6 @@ class StudySplitView;
 class test_subject : public QWidget {
   Q_OBJECT
  public:
-  static const QString kTitle;  // "오르반 탄드릴 주관식 테스트"
-
   explicit test_subject(const StudyContext &context, QWidget *parent = nullptr);
   ~test_subject() override;
 

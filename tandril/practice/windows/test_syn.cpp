@@ -16,8 +16,6 @@
 #include "tandril/practice/windows/testwindowparts.h"
 #include "tandril/views/clip/frmclip.h"
 
-const QString test_syn::kTitle = QStringLiteral("오르반 탄드릴 동의어 테스트");
-
 namespace {
 constexpr int kColumnWidth = 640;  // piccenter, txtnow and txtpast share it
 constexpr int kGap = 10;
@@ -40,7 +38,7 @@ test_syn::test_syn(const StudyContext &context, QWidget *parent)
         return s;
       }()) {
   setObjectName(QStringLiteral("test_syn"));
-  setWindowTitle(kTitle);
+  setWindowTitle(tr("오르반 탄드릴 동의어 테스트"));
   setAttribute(Qt::WA_DeleteOnClose);
 
   tmr_ = makeTickTimer(this, &run_, [this] { render(); });
@@ -54,7 +52,7 @@ test_syn::test_syn(const StudyContext &context, QWidget *parent)
   labq_->setTextFormat(Qt::PlainText);
   txtanswer_ = new QLineEdit(piccenter_);
   txtanswer_->setObjectName(QStringLiteral("txtanswer"));
-  image1_ = new userbt(QStringLiteral("다음 동의어"), piccenter_);
+  image1_ = new userbt(tr("다음 동의어"), piccenter_);
   image1_->setObjectName(QStringLiteral("Image1"));
   image1_->setPicture(style()->standardIcon(QStyle::SP_MediaSkipForward).pixmap(16, 16));
   image1_->setFocusPolicy(Qt::NoFocus);
@@ -63,7 +61,7 @@ test_syn::test_syn(const StudyContext &context, QWidget *parent)
   labstatus_->setWordWrap(true);
   labcount_ = new QLabel(piccenter_);
   labcount_->setObjectName(QStringLiteral("labcount"));
-  auto *clip = new TestLinkLabel(QStringLiteral("클립"), piccenter_);
+  auto *clip = new TestLinkLabel(tr("클립"), piccenter_);
   clip->setObjectName(QStringLiteral("labbt"));
 
   auto *grid = new QGridLayout(piccenter_);

@@ -20,8 +20,6 @@ class userbt;
 class test_syn : public QWidget {
   Q_OBJECT
  public:
-  static const QString kTitle;  // "오르반 탄드릴 동의어 테스트"
-
   explicit test_syn(const StudyContext &context, QWidget *parent = nullptr);
 
   SynonymRun &run() { return run_; }

@@ -1,14 +1,15 @@
 #include "tandril/practice/windows/testwindowparts.h"
 
-#include <QTimer>
-
 #include <QApplication>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "common/widgets/messagebox.h"
 #include "common/widgets/userbt.h"
@@ -147,9 +148,6 @@ void FeedbackMark::showVerdict(bool right) {
 
 // ---------------------------------------------------------------------------
 
-const QString EndPanel::kNote = QStringLiteral("단어노트");
-const QString EndPanel::kRetest = QStringLiteral("오답재시");
-const QString EndPanel::kMain = QStringLiteral("메인화면");
 
 EndPanel::EndPanel(QWidget *parent, const QList<int> &indexes) : QWidget(parent) {
   setObjectName(QStringLiteral("picsv"));
@@ -173,7 +171,7 @@ EndPanel::EndPanel(QWidget *parent, const QList<int> &indexes) : QWidget(parent)
 
   auto *row = new QHBoxLayout;
   row->setSpacing(12);
-  const QString captions[3] = {kNote, kRetest, kMain};
+  const QString captions[3] = {tr("단어노트"), tr("오답재시"), tr("메인화면")};
   const QStyle::StandardPixmap pictures[3] = {QStyle::SP_FileDialogDetailedView, QStyle::SP_BrowserReload,
                                               QStyle::SP_ArrowBack};
   for (int index : indexes) {
@@ -196,7 +194,10 @@ EndPanel::EndPanel(QWidget *parent, const QList<int> &indexes) : QWidget(parent)
   hide();
 }
 
-void EndPanel::setMessage(const QString &text) { labendmsg_->setText(text); }
+void EndPanel::setMessage(const QString &text) {
+  labendmsg_->setText(text);
+  placeMessage();
+}
 QString EndPanel::message() const { return labendmsg_->text(); }
 
 void EndPanel::setButtonShown(int index, bool shown) {
@@ -251,9 +252,20 @@ bool EndPanel::eventFilter(QObject *watched, QEvent *event) {
   return QWidget::eventFilter(watched, event);
 }
 
-void EndPanel::resizeEvent(QResizeEvent *) {
-  const QSize hint = picmsg_->sizeHint().expandedTo(QSize(420, 160)).boundedTo(size());
-  picmsg_->setGeometry((width() - hint.width()) / 2, (height() - hint.height()) / 2, hint.width(), hint.height());
+void EndPanel::resizeEvent(QResizeEvent *) { placeMessage(); }
+
+void EndPanel::placeMessage() {
+  // Wide enough for the message on one line where the panel allows, so a
+  // longer message (English) wraps only when it must; the height follows
+  // the width the box gets.
+  QLayout *box = picmsg_->layout();
+  const QMargins margins = box->contentsMargins();
+  const int oneLine = labendmsg_->fontMetrics().horizontalAdvance(labendmsg_->text()) + margins.left() +
+                      margins.right() + 2 * labendmsg_->frameWidth() + 2;
+  const int w = std::min(std::max({picmsg_->sizeHint().width(), oneLine, 420}), width());
+  const int h = std::min(std::max(box->hasHeightForWidth() ? box->totalHeightForWidth(w) : picmsg_->sizeHint().height(), 160),
+                         height());
+  picmsg_->setGeometry((width() - w) / 2, (height() - h) / 2, w, h);
 }
 
 // ---------------------------------------------------------------------------
@@ -285,7 +297,7 @@ void connectEndPanel(EndPanel *panel, QWidget *window, TestRunBase *run, const S
         break;
       case 2:
         if (actions.askFirst && actions.askFirst()) {
-          ui::ask(window, QStringLiteral("오답테스트를 하지 않고 메인으로 돌아가시겠습니까?"), QStringLiteral("물음"),
+          ui::ask(window, EndPanel::tr("오답테스트를 하지 않고 메인으로 돌아가시겠습니까?"), EndPanel::tr("물음"),
                   ui::Icon::None, [window, run](bool yes) {
                     if (!yes) return;
                     run->clearLeaving();

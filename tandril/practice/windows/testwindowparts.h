@@ -76,11 +76,8 @@ class FeedbackMark : public QLabel {
 class EndPanel : public QWidget {
   Q_OBJECT
  public:
-  static const QString kNote;     // "단어노트"
-  static const QString kRetest;   // "오답재시"
-  static const QString kMain;     // "메인화면"
-
-  // indexes: the cmdend buttons offered, of 0 (note viewer), 1 (retest), 2 (main window).
+  // indexes: the cmdend buttons offered, of 0 "단어노트" (note viewer),
+  // 1 "오답재시" (retest), 2 "메인화면" (main window).
   EndPanel(QWidget *parent, const QList<int> &indexes);
   void setMessage(const QString &text);
   QString message() const;
@@ -101,6 +98,9 @@ class EndPanel : public QWidget {
   bool focusNextPrevChild(bool next) override;
 
  private:
+  // Centres picmsg, sized for the message, in the panel.
+  void placeMessage();
+
   QWidget *picmsg_;
   QLabel *labendmsg_;
   userbt *buttons_[3] = {nullptr, nullptr, nullptr};
