@@ -104,7 +104,7 @@ TEST_F(CardRunTest, SlideIntervalRules) {
     EXPECT_EQ(run.fieldsLocked(), s.running) << s.typed;
     EXPECT_EQ(run.intervalMs(), s.interval) << s.typed;
     EXPECT_EQ(run.txtslide(), QString::fromUtf8(s.shown)) << s.typed;
-    EXPECT_EQ(run.cmdsetslide(), s.running ? CardRun::kStop : CardRun::kStart) << s.typed;
+    EXPECT_EQ(run.cmdsetslide(), s.running ? CardRun::stopCaption() : CardRun::startCaption()) << s.typed;
   }
 }
 
@@ -115,7 +115,7 @@ TEST_F(CardRunTest, ShowRunsToTheEndThenStops) {
   EXPECT_EQ(run.current(), 2);
   EXPECT_FALSE(run.tick());
   EXPECT_FALSE(run.running());
-  EXPECT_EQ(run.cmdsetslide(), CardRun::kStart);
+  EXPECT_EQ(run.cmdsetslide(), CardRun::startCaption());
   EXPECT_EQ(run.current(), 2);
 }
 

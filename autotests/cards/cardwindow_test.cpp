@@ -91,7 +91,7 @@ TEST_F(CardWindowTest, PagingJumpingAndClosing) {
   openNumbered(12);
   settings.values.Randomize = false;
   QPointer<frmcard> w = open();
-  EXPECT_EQ(w->windowTitle(), frmcard::kTitle);
+  EXPECT_EQ(w->windowTitle(), frmcard::title());
   auto *labcard = child<QLabel>(w, "labcard");
   auto *txtnowslide = child<QLineEdit>(w, "txtnowslide");
   EXPECT_EQ(labcard->text(), QStringLiteral("w1\n뜻 1"));

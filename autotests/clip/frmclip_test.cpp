@@ -164,7 +164,7 @@ TEST_F(ClipWindow, AFileThatCannotBeReadIsToldOnceAndKeptAtClosing) {
   EXPECT_TRUE(b->text().startsWith(
       textfile::describeFailure(false, QDir::toNativeSeparators(note()), textfile::reason::notText())))
       << b->text().toStdString();
-  EXPECT_TRUE(b->text().endsWith(frmclip::kKeptUnreadable));
+  EXPECT_TRUE(b->text().endsWith(frmclip::keptUnreadableText()));
   delete b;
   w->append("b", "2");
   list()->setCurrentItem(list()->topLevelItem(0));
@@ -181,7 +181,7 @@ TEST_F(ClipWindow, AFifoIsToldApartFromAMissingFileAndNeverWaitedFor) {
   open();
   QMessageBox *b = box();
   ASSERT_TRUE(b);
-  EXPECT_NE(b->text(), frmclip::kNoFile);
+  EXPECT_NE(b->text(), frmclip::noFileText());
   EXPECT_TRUE(b->text().contains(textfile::reason::notRegular()));
   delete b;
   w->close();

@@ -112,7 +112,7 @@ TEST_F(OpenByAddress, WithAndWithoutScheme) {
   const QString bare = server.url("/books/토익.txt").mid(7);
   for (const QString &typed : {bare, QStringLiteral("http://") + bare, QStringLiteral("HTTP://") + bare}) {
     open(typed);
-    EXPECT_EQ(ws.rows().last().countText, Workspace::kPending);
+    EXPECT_EQ(ws.rows().last().countText, Workspace::pendingText());
     ASSERT_TRUE(waitForOpen()) << qPrintable(typed);
     EXPECT_TRUE(messages.isEmpty()) << qPrintable(messages.join(u'|'));
     ASSERT_EQ(ws.table().count(), 2 * ws.rows().size()) << qPrintable(typed);
@@ -191,7 +191,7 @@ TEST(NetworkBrowser, ListPageFillsTheListAndNewerPagesWin) {
   runFor(200);
   EXPECT_EQ(shown, 1);
   EXPECT_EQ(browser.names().size(), 2);
-  EXPECT_EQ(QString(net::kNetworkListTitle), QStringLiteral("브리샤 네트워크에서 단어장 열기"));
+  EXPECT_EQ(net::networkListTitle(), QStringLiteral("브리샤 네트워크에서 단어장 열기"));
 }
 
 TEST(NetworkBrowser, OnlyWebAddressesOfAListPageAreOpened) {

@@ -1,7 +1,9 @@
 // Shows the study views over a sample word book, for a look by eye:
 //
-//   xvfb-run -a -s "-screen 0 1280x1024x24" note_look [note|cards|cards-media|dictionary|print-menu|print-list|print-test|clip|all] [seconds]
+//   xvfb-run -a -s "-screen 0 1280x1024x24" note_look [note|popup|dicurl|cards|cards-media|dictionary|print-menu|print-list|print-test|clip|all] [seconds]
 //   import -window root /tmp/shot.png
+//
+// It speaks the language tandril would (TANDRIL_LANG=en or ko forces it).
 //
 // Not a test: it runs until closed or until the seconds have passed.
 
@@ -10,14 +12,37 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+#include <QTranslator>
 
 #include "autotests/support/studyfixture.h"
+#include "common/language.h"
 #include "tandril/views/cards/cardwindow.h"
 #include "tandril/views/clip/frmclip.h"
 #include "tandril/views/note/notewindow.h"
 
+namespace {
+
+// As tandril does, from the catalogues built beside the programs rather than
+// beside this one.
+void installLanguage(QApplication &app) {
+  if (language::wanted() == language::Language::English) {
+    for (const char *name : {"tandril_en", "common_en"}) {
+      auto *catalogue = new QTranslator(&app);
+      if (catalogue->load(QString::fromLatin1(name), QStringLiteral(TANDRIL_CATALOGUES)))
+        QCoreApplication::installTranslator(catalogue);
+      else
+        qWarning("note_look: no %s in %s", name, TANDRIL_CATALOGUES);
+    }
+    return;
+  }
+  language::installQtKorean(app);
+}
+
+}  // namespace
+
 int main(int argc, char **argv) {
   QApplication app(argc, argv);
+  installLanguage(app);
   const QString what = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("all");
   const int seconds = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 0;
 
@@ -44,7 +69,7 @@ int main(int argc, char **argv) {
 
   QList<QWidget *> windows;
   if (what == QLatin1String("note") || what == QLatin1String("all") || what == QLatin1String("dictionary") ||
-      what.startsWith(QLatin1String("print")))
+      what == QLatin1String("popup") || what == QLatin1String("dicurl") || what.startsWith(QLatin1String("print")))
     windows << makeNoteViewer(f.context());
   if (what.startsWith(QLatin1String("cards")) || what == QLatin1String("all")) windows << makeFlashCards(f.context());
   if (what == QLatin1String("clip")) windows << makeClipNote(f.context());
@@ -60,6 +85,12 @@ int main(int argc, char **argv) {
       note->findChild<QWidget *>(QStringLiteral("mnupopup"))->close();
       note->findChild<QAction *>(QStringLiteral("mnudic"))->trigger();
     }
+  // The menu of a clicked word, and the question of "사전 변경".
+  if (auto *note = qobject_cast<frmnote *>(windows.value(0))) {
+    if (what == QLatin1String("popup")) QTimer::singleShot(500, note, [note] { note->selectRow(0); });
+    if (what == QLatin1String("dicurl"))
+      QTimer::singleShot(500, note->findChild<QPushButton *>(QStringLiteral("cmddicurl")), &QPushButton::click);
+  }
   // The print button's menu, or the preview of one of its sheets.
   if (what.startsWith(QLatin1String("print")))
     if (auto *note = qobject_cast<frmnote *>(windows.value(0))) {

@@ -8,13 +8,11 @@
 #include "common/textfile.h"
 #include "common/wordbook.h"
 
-const QString Workspace::kPending = QStringLiteral("연결중...");
+QString Workspace::pendingText() { return tr("연결중..."); }
 
 namespace {
-const QString kOpenFailed = QStringLiteral("열기에 실패하였습니다.");
-const QString kBadAddress = QStringLiteral("올바른 단어장 주소가 아닙니다.");
-const QString kTooMany = QStringLiteral("10000개 이상의 항목을 한번에 열 수 없습니다.");
-const QString kErrorTitle = QStringLiteral("오류");
+QString openFailedText() { return Workspace::tr("열기에 실패하였습니다."); }
+QString badAddressText() { return Workspace::tr("올바른 단어장 주소가 아닙니다."); }
 
 // Entry numbers as text, made once into static storage: rows share them
 // without allocating or counting references.
@@ -41,7 +39,8 @@ const QString &entryNumberText(int number) {
   return texts[number];
 }
 
-QString totalText(int count) { return QStringLiteral("총 ") + QString::number(count) + QStringLiteral("개의 항목"); }
+// %n as a plain number, the same in either language.
+QString totalText(int count) { return Workspace::tr("총 %n개의 항목", nullptr, count); }
 }  // namespace
 
 Workspace::Workspace(Settings *settings, QObject *parent) : QObject(parent), settings_(settings) {
@@ -54,7 +53,7 @@ void Workspace::addRow(const QString &displayText, const QString &source, int ic
   row.displayText = displayText;
   row.source = source;
   row.icon = icon;
-  if (icon == OpenedWordBook::AddressIcon) row.countText = kPending;
+  if (icon == OpenedWordBook::AddressIcon) row.countText = pendingText();
   rows_.append(row);
   Q_EMIT rowsChanged();
 }
@@ -96,7 +95,7 @@ void Workspace::readRows(int from, quint64 generation) {
     row.info.clear();
     if (isWebAddress(row.source)) {
       if (!fetcher_) {
-        failOpen(kBadAddress, i);
+        failOpen(badAddressText(), i);
         return;
       }
       pendingGeneration_ = generation;
@@ -108,7 +107,7 @@ void Workspace::readRows(int from, quint64 generation) {
         if (body.isEmpty()) {
           // The row that failed goes, which is the newly added one unless
           // opens overlapped; the reason, when known, on a line of its own.
-          failOpen(reason.isEmpty() ? kBadAddress : kBadAddress + u'\n' + reason, i);
+          failOpen(reason.isEmpty() ? badAddressText() : badAddressText() + u'\n' + reason, i);
           return;
         }
         // Kept as temp.qll, ended by one line break: a body that has its own
@@ -126,7 +125,7 @@ void Workspace::readRows(int from, quint64 generation) {
         textfile::Decoded decoded;
         QString unreadable;
         if (!formats::decodeBook(text, address, &decoded, &unreadable)) {
-          failOpen(kBadAddress + u'\n' + unreadable, i);
+          failOpen(badAddressText() + u'\n' + unreadable, i);
           return;
         }
         if (!readBook(i, decoded.text, sourceFolder(address))) return;
@@ -144,7 +143,7 @@ void Workspace::readRows(int from, quint64 generation) {
       // Another program's book says why it could not be read (what the
       // file holds instead); our own format keeps its one line.
       const bool ownFormat = formats::formatOf(row.source) == formats::Format::WordBook;
-      failOpen(ownFormat || unreadable.isEmpty() ? kOpenFailed : kOpenFailed + u'\n' + unreadable, -1);
+      failOpen(ownFormat || unreadable.isEmpty() ? openFailedText() : openFailedText() + u'\n' + unreadable, -1);
       return;
     }
     if (!readBook(i, file.text, sourceFolder(row.source))) return;
@@ -169,12 +168,12 @@ bool Workspace::readBook(int rowIndex, const QString &text, const QString &folde
   if (result.multimediaSeen) multimediaSeen_ = true;
   if (overLimit) {
     lbcount_ = totalText(table_.count());
-    failOpen(kTooMany, int(rows_.size()) - 1);
+    failOpen(tr("10000개 이상의 항목을 한번에 열 수 없습니다."), int(rows_.size()) - 1);
     return false;
   }
   // An unpaired last line is dropped by the reader; the book's entries
   // count, and the books after it are read.
-  row.countText = QString::number(table_.count() - start) + QStringLiteral("개");
+  row.countText = tr("%n개", nullptr, table_.count() - start);
   row.firstEntry = start;
   row.entryCount = table_.count() - start;
   Q_EMIT rowsChanged();
@@ -203,6 +202,6 @@ void Workspace::failOpen(const QString &text, int removeRow) {
     Q_EMIT rowsChanged();
   }
   Q_EMIT tableChanged();
-  Q_EMIT openFailed(text, kErrorTitle);
+  Q_EMIT openFailed(text, tr("오류"));
   Q_EMIT openFinished();
 }

@@ -25,7 +25,7 @@ class Workspace : public QObject {
   // later.
   using Fetcher = ::Fetcher;
 
-  static const QString kPending;  // "연결중..." shown while an address loads
+  static QString pendingText();  // "연결중..." shown while an address loads
 
   explicit Workspace(Settings *settings, QObject *parent = nullptr);
 

@@ -1,5 +1,6 @@
 #include "tandril/net/httpclient.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
@@ -18,25 +19,25 @@
 namespace net {
 
 namespace reason {
-const QString kNotFound = QStringLiteral("단어장을 찾을 수 없습니다");
-const QString kForbidden = QStringLiteral("단어장을 열 권한이 없습니다");
-const QString kRefused = QStringLiteral("서버가 단어장을 주지 않습니다");
-const QString kTooLarge = QStringLiteral("단어장이 너무 큽니다");
-const QString kEmpty = QStringLiteral("단어장이 비어 있습니다");
-const QString kNoAnswer = QStringLiteral("제시간에 응답이 없습니다");
-const QString kUntrusted = QStringLiteral("인증서를 신뢰할 수 없습니다");
-const QString kNoSecureLink = QStringLiteral("안전한 연결을 맺을 수 없습니다");
-const QString kNotWebAddress = QStringLiteral("웹 주소가 아닙니다");
-const QString kCannotConnect = QStringLiteral("서버에 연결할 수 없습니다");
-const QString kNoSuchServer = QStringLiteral("서버를 찾을 수 없습니다");
-const QString kUnsafeRedirect = QStringLiteral("안전하지 않은 주소로 넘겨집니다");
-const QString kTooManyRedirects = QStringLiteral("주소가 너무 여러 번 넘겨집니다");
-const QString kConnectionLost = QStringLiteral("연결이 끊겼습니다");
+QString notFound() { return QCoreApplication::translate("httpclient", "단어장을 찾을 수 없습니다"); }
+QString forbidden() { return QCoreApplication::translate("httpclient", "단어장을 열 권한이 없습니다"); }
+QString refused() { return QCoreApplication::translate("httpclient", "서버가 단어장을 주지 않습니다"); }
+QString tooLarge() { return QCoreApplication::translate("httpclient", "단어장이 너무 큽니다"); }
+QString empty() { return QCoreApplication::translate("httpclient", "단어장이 비어 있습니다"); }
+QString noAnswer() { return QCoreApplication::translate("httpclient", "제시간에 응답이 없습니다"); }
+QString untrusted() { return QCoreApplication::translate("httpclient", "인증서를 신뢰할 수 없습니다"); }
+QString noSecureLink() { return QCoreApplication::translate("httpclient", "안전한 연결을 맺을 수 없습니다"); }
+QString notWebAddress() { return QCoreApplication::translate("httpclient", "웹 주소가 아닙니다"); }
+QString cannotConnect() { return QCoreApplication::translate("httpclient", "서버에 연결할 수 없습니다"); }
+QString noSuchServer() { return QCoreApplication::translate("httpclient", "서버를 찾을 수 없습니다"); }
+QString unsafeRedirect() { return QCoreApplication::translate("httpclient", "안전하지 않은 주소로 넘겨집니다"); }
+QString tooManyRedirects() { return QCoreApplication::translate("httpclient", "주소가 너무 여러 번 넘겨집니다"); }
+QString connectionLost() { return QCoreApplication::translate("httpclient", "연결이 끊겼습니다"); }
 
 QString forStatus(int status) {
-  const QString &text = status == 404 || status == 410   ? kNotFound
-                        : status == 401 || status == 403 ? kForbidden
-                                                         : kRefused;
+  const QString text = status == 404 || status == 410   ? notFound()
+                       : status == 401 || status == 403 ? forbidden()
+                                                        : refused();
   return QStringLiteral("%1 (%2)").arg(text).arg(status);
 }
 }  // namespace reason
@@ -110,25 +111,25 @@ qint64 declaredLength(const QNetworkReply *reply) {
 }
 
 QString reasonFor(QNetworkReply::NetworkError error, bool redirected, bool certificateRefused) {
-  if (redirected && error != QNetworkReply::TooManyRedirectsError) return reason::kUnsafeRedirect;
+  if (redirected && error != QNetworkReply::TooManyRedirectsError) return reason::unsafeRedirect();
   switch (error) {
     case QNetworkReply::ConnectionRefusedError:
-      return reason::kCannotConnect;
+      return reason::cannotConnect();
     case QNetworkReply::HostNotFoundError:
-      return reason::kNoSuchServer;
+      return reason::noSuchServer();
     case QNetworkReply::TimeoutError:
     case QNetworkReply::OperationCanceledError:  // how Qt ends a silent transfer
-      return reason::kNoAnswer;
+      return reason::noAnswer();
     case QNetworkReply::SslHandshakeFailedError:
-      return certificateRefused ? reason::kUntrusted : reason::kNoSecureLink;
+      return certificateRefused ? reason::untrusted() : reason::noSecureLink();
     case QNetworkReply::InsecureRedirectError:
-      return reason::kUnsafeRedirect;
+      return reason::unsafeRedirect();
     case QNetworkReply::TooManyRedirectsError:
-      return reason::kTooManyRedirects;
+      return reason::tooManyRedirects();
     case QNetworkReply::ProtocolUnknownError:
-      return reason::kNotWebAddress;
+      return reason::notWebAddress();
     default:
-      return reason::kConnectionLost;
+      return reason::connectionLost();
   }
 }
 
@@ -218,7 +219,7 @@ HttpClient::RequestId HttpClient::start(const QString &address, Request *request
     if (!request->file->open()) request->file.reset();
   }
   if (!url.isValid() || (request->kind == Request::Download && !request->file)) {
-    QTimer::singleShot(0, this, [this, id] { fail(id, reason::kNotWebAddress); });
+    QTimer::singleShot(0, this, [this, id] { fail(id, reason::notWebAddress()); });
     return id;
   }
 
@@ -239,7 +240,7 @@ HttpClient::RequestId HttpClient::start(const QString &address, Request *request
 #endif
   // A trickle that never falls silent still ends; media may stream.
   if (totalMs_ > 0 && request->kind != Request::Download)
-    QTimer::singleShot(totalMs_, reply, [this, id] { fail(id, reason::kNoAnswer); });
+    QTimer::singleShot(totalMs_, reply, [this, id] { fail(id, reason::noAnswer()); });
   return id;
 }
 
@@ -256,7 +257,7 @@ void HttpClient::onHeaders(RequestId id) {
   } else if (status != 0 && !isSuccess(status)) {
     r->refusal = reason::forStatus(status);  // refused early, before the body
   } else if (declaredLength(r->reply) > r->cap) {
-    r->refusal = reason::kTooLarge;
+    r->refusal = reason::tooLarge();
   }
   if (!r->settled && r->refusal.isEmpty()) return;
   r->settled = true;
@@ -282,7 +283,7 @@ void HttpClient::onBody(RequestId id) {
   // A probe or a refusal wants no body; a probe may see one before its
   // headers settle it (a redirect that is not followed).
   if (!r || r->settled || r->kind == Request::Probe) return;
-  if (!take(r, r->reply->readAll())) fail(id, reason::kTooLarge);
+  if (!take(r, r->reply->readAll())) fail(id, reason::tooLarge());
 }
 
 void HttpClient::onFinished(RequestId id) {
@@ -307,11 +308,11 @@ void HttpClient::onFinished(RequestId id) {
     return;
   }
   if (!take(r, r->reply->readAll())) {
-    fail(id, reason::kTooLarge);
+    fail(id, reason::tooLarge());
     return;
   }
   if (r->kind == Request::Text && r->body.isEmpty()) {
-    fail(id, reason::kEmpty);
+    fail(id, reason::empty());
     return;
   }
   finish(id);

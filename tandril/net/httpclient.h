@@ -32,22 +32,22 @@ constexpr qint64 kMediaCap = qint64(64) * 1024 * 1024;  // downloaded media
 constexpr int kMaxRedirects = 10;
 
 // The reasons a text fetch gives for its failure (the status is added to
-// the first three as " (404)").
+// the first three as " (404)"), in the language in effect.
 namespace reason {
-extern const QString kNotFound;        // "단어장을 찾을 수 없습니다": 404, 410
-extern const QString kForbidden;       // "단어장을 열 권한이 없습니다": 401, 403
-extern const QString kRefused;         // "서버가 단어장을 주지 않습니다": any other status
-extern const QString kTooLarge;        // "단어장이 너무 큽니다"
-extern const QString kEmpty;           // "단어장이 비어 있습니다"
-extern const QString kNoAnswer;        // "제시간에 응답이 없습니다"
-extern const QString kUntrusted;       // "인증서를 신뢰할 수 없습니다"
-extern const QString kNoSecureLink;    // "안전한 연결을 맺을 수 없습니다"
-extern const QString kNotWebAddress;   // "웹 주소가 아닙니다"
-extern const QString kCannotConnect;   // "서버에 연결할 수 없습니다"
-extern const QString kNoSuchServer;    // "서버를 찾을 수 없습니다"
-extern const QString kUnsafeRedirect;  // "안전하지 않은 주소로 넘겨집니다"
-extern const QString kTooManyRedirects;  // "주소가 너무 여러 번 넘겨집니다"
-extern const QString kConnectionLost;  // "연결이 끊겼습니다"
+QString notFound();        // "단어장을 찾을 수 없습니다": 404, 410
+QString forbidden();       // "단어장을 열 권한이 없습니다": 401, 403
+QString refused();         // "서버가 단어장을 주지 않습니다": any other status
+QString tooLarge();        // "단어장이 너무 큽니다"
+QString empty();           // "단어장이 비어 있습니다"
+QString noAnswer();        // "제시간에 응답이 없습니다"
+QString untrusted();       // "인증서를 신뢰할 수 없습니다"
+QString noSecureLink();    // "안전한 연결을 맺을 수 없습니다"
+QString notWebAddress();   // "웹 주소가 아닙니다"
+QString cannotConnect();   // "서버에 연결할 수 없습니다"
+QString noSuchServer();    // "서버를 찾을 수 없습니다"
+QString unsafeRedirect();  // "안전하지 않은 주소로 넘겨집니다"
+QString tooManyRedirects();  // "주소가 너무 여러 번 넘겨집니다"
+QString connectionLost();  // "연결이 끊겼습니다"
 // The reason for an answer with this status, which is no success.
 QString forStatus(int status);
 }  // namespace reason

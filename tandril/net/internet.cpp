@@ -1,5 +1,6 @@
 #include "tandril/net/internet.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 
 #include "common/textfile.h"
@@ -7,20 +8,28 @@
 
 namespace net {
 
-const QString kAddressPrompt = QStringLiteral("단어장 주소를 입력하세요. (http://???.com/xx.txt)");
-const QString kAddressTitle = QStringLiteral("인터넷에서 열기");
-const QString kNetworkRowPrefix = QStringLiteral("[브리샤 네트워크] ");
-const QString kNetworkTitle = QStringLiteral("브리샤 네트워크");
-const QString kNetworkListTitle = QStringLiteral("브리샤 네트워크") + QStringLiteral("에서 단어장 열기");
-const QString kInitialBookName = QStringLiteral("브리샤 네트워크 인터넷 단어장");
-const QString kNetworkNotice =
-    QStringLiteral("오르반 탄드릴5 가 아닌 다른 방법을 통한 단어장의 이용은 허용되지 않습니다.");
-const QString kNoticeLoading = QStringLiteral("공지글을 열어오는 중입니다...");
-const QString kChooseBook = QStringLiteral("열 단어장을 목록에서 선택하세요.");
-const QString kBadAddress = QStringLiteral("올바른 단어장 주소가 아닙니다.");
-const QString kNetworkPageAwaited = QStringLiteral("브리샤 네트워크의 주소를 아직 받지 못했습니다.");
-const QString kNetworkPageUnavailable = QStringLiteral("브리샤 네트워크의 주소를 받지 못했습니다.");
-const QString kNetworkPageUnset = QStringLiteral("브리샤 네트워크의 주소가 설정되어 있지 않습니다.");
+QString addressPrompt() {
+  return QCoreApplication::translate("internet", "단어장 주소를 입력하세요. (http://???.com/xx.txt)");
+}
+QString addressTitle() { return QCoreApplication::translate("internet", "인터넷에서 열기"); }
+QString networkRowPrefix() { return QCoreApplication::translate("internet", "[브리샤 네트워크] "); }
+QString networkTitle() { return QCoreApplication::translate("internet", "브리샤 네트워크"); }
+QString networkListTitle() {
+  // %1 is the network's name.
+  return QCoreApplication::translate("internet", "%1에서 단어장 열기").arg(networkTitle());
+}
+QString initialBookName() { return QCoreApplication::translate("internet", "브리샤 네트워크 인터넷 단어장"); }
+QString networkNotice() {
+  return QCoreApplication::translate("internet", "오르반 탄드릴5 가 아닌 다른 방법을 통한 단어장의 이용은 허용되지 않습니다.");
+}
+QString noticeLoading() { return QCoreApplication::translate("internet", "공지글을 열어오는 중입니다..."); }
+QString chooseBook() { return QCoreApplication::translate("internet", "열 단어장을 목록에서 선택하세요."); }
+QString badAddress() { return QCoreApplication::translate("internet", "올바른 단어장 주소가 아닙니다."); }
+QString networkPageAwaited() { return QCoreApplication::translate("internet", "브리샤 네트워크의 주소를 아직 받지 못했습니다."); }
+QString networkPageUnavailable() {
+  return QCoreApplication::translate("internet", "브리샤 네트워크의 주소를 받지 못했습니다.");
+}
+QString networkPageUnset() { return QCoreApplication::translate("internet", "브리샤 네트워크의 주소가 설정되어 있지 않습니다."); }
 
 QString addressFromInput(const QString &answer) {
   if (answer.isEmpty()) return {};
@@ -57,7 +66,7 @@ ServiceDocument parseServiceDocument(const QString &text) {
 QUrl browserUrl(const QString &address) { return webUrl(address.trimmed()); }
 
 NetworkBrowser::NetworkBrowser(Fetch fetch, QObject *parent)
-    : QObject(parent), fetch_(std::move(fetch)), title_(kInitialBookName) {}
+    : QObject(parent), fetch_(std::move(fetch)), title_(initialBookName()) {}
 
 void NetworkBrowser::onPageLoaded(const QString &address) {
   const quint64 generation = ++generation_;
@@ -76,12 +85,12 @@ void NetworkBrowser::onPageLoaded(const QString &address) {
 }
 
 NetworkBrowser::Pick NetworkBrowser::pick(int index) const {
-  if (index < 0 || index >= names_.size()) return Pick{{}, {}, kChooseBook};
+  if (index < 0 || index >= names_.size()) return Pick{{}, {}, chooseBook()};
   const QString &address = addresses_[index];
   // The workspace would read anything else as a local file.
   if (!isWebAddress(address) || !webUrl(address).isValid())
-    return Pick{{}, {}, kBadAddress + QLatin1Char('\n') + reason::kNotWebAddress};
-  return Pick{kNetworkRowPrefix + names_[index], address, {}};
+    return Pick{{}, {}, badAddress() + QLatin1Char('\n') + reason::notWebAddress()};
+  return Pick{networkRowPrefix() + names_[index], address, {}};
 }
 
 OnlineServices::OnlineServices(Fetch fetch, QObject *parent) : QObject(parent), fetch_(std::move(fetch)) {}
@@ -89,7 +98,7 @@ OnlineServices::OnlineServices(Fetch fetch, QObject *parent) : QObject(parent), 
 void OnlineServices::setServiceAddress(const QString &address) {
   if (started_) return;
   address_ = address.trimmed();
-  notice_ = address_.isEmpty() ? QString() : kNoticeLoading;
+  notice_ = address_.isEmpty() ? QString() : noticeLoading();
 }
 
 void OnlineServices::start() {
@@ -115,8 +124,8 @@ void OnlineServices::start() {
 
 QString OnlineServices::networkPageNote() const {
   if (!networkPageAddress().isEmpty()) return {};
-  if (address_.isEmpty()) return kNetworkPageUnset;
-  return answered_ ? kNetworkPageUnavailable : kNetworkPageAwaited;
+  if (address_.isEmpty()) return networkPageUnset();
+  return answered_ ? networkPageUnavailable() : networkPageAwaited();
 }
 
 QString OnlineServices::networkPageAddress() const {

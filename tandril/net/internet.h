@@ -12,23 +12,24 @@
 
 namespace net {
 
+// The texts below are in the language in effect when they are asked for.
 // The input box of "인터넷에서 열기".
-extern const QString kAddressPrompt;  // "단어장 주소를 입력하세요. (http://???.com/xx.txt)"
-extern const QString kAddressTitle;   // "인터넷에서 열기"
+QString addressPrompt();  // "단어장 주소를 입력하세요. (http://???.com/xx.txt)"
+QString addressTitle();   // "인터넷에서 열기"
 // The row text before a shared word book's name.
-extern const QString kNetworkRowPrefix;  // "[브리샤 네트워크] "
-extern const QString kNetworkTitle;      // "브리샤 네트워크", lablabel of the web panel
-extern const QString kNetworkListTitle;  // lablabel of the list panel
-extern const QString kInitialBookName;   // labbookname at start
-extern const QString kNetworkNotice;     // Label19
-extern const QString kNoticeLoading;     // labannouncement until the notice arrives
+QString networkRowPrefix();  // "[브리샤 네트워크] "
+QString networkTitle();      // "브리샤 네트워크", lablabel of the web panel
+QString networkListTitle();  // lablabel of the list panel
+QString initialBookName();   // labbookname at start
+QString networkNotice();     // Label19
+QString noticeLoading();     // labannouncement until the notice arrives
 // The message boxes of addFromNetwork.
-extern const QString kChooseBook;        // no entry selected
-extern const QString kBadAddress;        // the open's failure, "올바른 단어장 주소가 아닙니다."
+QString chooseBook();  // no entry selected
+QString badAddress();  // the open's failure, "올바른 단어장 주소가 아닙니다."
 // What the web panel shows while it has no network page address.
-extern const QString kNetworkPageAwaited;      // the online services have not answered yet
-extern const QString kNetworkPageUnavailable;  // they answered without one, or failed
-extern const QString kNetworkPageUnset;        // no ServiceAddress: nothing will tell it
+QString networkPageAwaited();      // the online services have not answered yet
+QString networkPageUnavailable();  // they answered without one, or failed
+QString networkPageUnset();        // no ServiceAddress: nothing will tell it
 
 // The source for a typed address: unchanged when it is already a web
 // address, else "http://" before it. Empty for an empty answer.
@@ -78,7 +79,7 @@ class NetworkBrowser : public QObject {
   // address that is not http or https (a local path such as /etc/passwd, or
   // none) gives the open's failure and is never read.
   struct Pick {
-    QString displayText;  // the row: kNetworkRowPrefix + the entry's name
+    QString displayText;  // the row: networkRowPrefix() + the entry's name
     QString source;       // the row's address
     QString error;        // when not empty, the text of the "오류" box instead
   };
@@ -86,7 +87,7 @@ class NetworkBrowser : public QObject {
 
  Q_SIGNALS:
   // A list page arrived: show panel 3, hide the navigation buttons and set
-  // lablabel to kNetworkListTitle.
+  // lablabel to networkListTitle().
   void listPageShown();
 
  private:
@@ -114,7 +115,7 @@ class OnlineServices : public QObject {
   // Fetches the document; only the first call does anything.
   void start();
 
-  // The text of labannouncement: empty without a service, kNoticeLoading
+  // The text of labannouncement: empty without a service, noticeLoading()
   // until the answer, then the notice (empty when the fetch failed).
   QString labannouncement() const { return notice_; }
   QUrl noticeUrl() const { return browserUrl(document_.noticeLink); }

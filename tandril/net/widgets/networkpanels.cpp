@@ -21,7 +21,7 @@ NetworkListPanel::NetworkListPanel(NetworkBrowser *browser, Workspace *workspace
       workspace_(workspace),
       labbookname_(new QLabel(this)),
       net_list_(new QListWidget(this)),
-      net_cmdadd_(new userbt(QStringLiteral("선택 단어장 열기"), this)) {
+      net_cmdadd_(new userbt(tr("선택 단어장 열기"), this)) {
   labbookname_->setObjectName(QStringLiteral("labbookname"));
   QFont title = labbookname_->font();
   title.setPointSizeF(title.pointSizeF() * 1.4);
@@ -30,7 +30,7 @@ NetworkListPanel::NetworkListPanel(NetworkBrowser *browser, Workspace *workspace
   labbookname_->setWordWrap(true);
   net_list_->setObjectName(QStringLiteral("net_list"));
   net_cmdadd_->setObjectName(QStringLiteral("net_cmdadd"));
-  auto *notice = new QLabel(kNetworkNotice, this);
+  auto *notice = new QLabel(networkNotice(), this);
   notice->setObjectName(QStringLiteral("Label19"));
   notice->setWordWrap(true);
 
@@ -58,7 +58,7 @@ void NetworkListPanel::addFromNetwork() {
   const QList<QListWidgetItem *> selected = net_list_->selectedItems();
   const NetworkBrowser::Pick pick = browser_->pick(selected.isEmpty() ? -1 : net_list_->row(selected.first()));
   if (!pick.error.isEmpty()) {
-    ui::message(this, pick.error, QStringLiteral("오류"), ui::Icon::Error);
+    ui::message(this, pick.error, tr("오류"), ui::Icon::Error);
     return;
   }
   if (workspace_) {
@@ -71,7 +71,7 @@ void NetworkListPanel::addFromNetwork() {
 WebPanel::WebPanel(NetworkBrowser *browser, QWidget *parent)
     : QWidget(parent),
       browser_(browser),
-      placeholder_(new QLabel(kNetworkPageAwaited, this)),
+      placeholder_(new QLabel(networkPageAwaited(), this)),
       navigation_(new QWidget(this)) {
   placeholder_->setObjectName(QStringLiteral("labwebnote"));
   placeholder_->setAlignment(Qt::AlignCenter);
@@ -80,8 +80,7 @@ WebPanel::WebPanel(NetworkBrowser *browser, QWidget *parent)
   layout->setContentsMargins(0, 0, 0, 0);
   auto *buttons = new QHBoxLayout(navigation_);
   buttons->setContentsMargins(0, 0, 0, 0);
-  const QString captions[] = {QStringLiteral("뒤로"), QStringLiteral("앞으로"), QStringLiteral("중지"),
-                              QStringLiteral("새로고침")};
+  const QString captions[] = {tr("뒤로"), tr("앞으로"), tr("중지"), tr("새로고침")};
   for (int i = 0; i < 4; ++i) {
     auto *button = new userctl(captions[i], navigation_);
     button->setObjectName(QStringLiteral("wbnavi_%1").arg(i));

@@ -1,13 +1,15 @@
 #include "tandril/views/cards/cardrun.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 #include "common/vbvalue.h"
 #include "tandril/data/settings.h"
 
-const QString CardRun::kStart = QStringLiteral("슬라이드 시작");
-const QString CardRun::kStop = QStringLiteral("슬라이드 중지");
-const QString CardRun::kSlideEnd = QStringLiteral("슬라이드가 끝났습니다");
+QString CardRun::startCaption() { return QCoreApplication::translate("CardRun", "슬라이드 시작"); }
+QString CardRun::stopCaption() { return QCoreApplication::translate("CardRun", "슬라이드 중지"); }
+QString CardRun::slideEndText() { return QCoreApplication::translate("CardRun", "슬라이드가 끝났습니다"); }
 
 void CardRun::open(WordTable &table, const OptionValues &options, const RandomSource &random) {
   cards_ = makeTestTable(table, options.Reverse);

@@ -18,9 +18,11 @@ struct OptionValues;
 
 class CardRun {
  public:
-  static const QString kStart;      // "슬라이드 시작"
-  static const QString kStop;       // "슬라이드 중지"
-  static const QString kSlideEnd;   // "슬라이드가 끝났습니다"
+  // The slide button's two captions and the message at the end of a show,
+  // in the language in effect.
+  static QString startCaption();  // "슬라이드 시작"
+  static QString stopCaption();   // "슬라이드 중지"
+  static QString slideEndText();  // "슬라이드가 끝났습니다"
   static constexpr int kMaxSeconds = 60;
 
   // Called by ShowCard for the card shown.
@@ -59,7 +61,7 @@ class CardRun {
   QString txtnowslide() const { return txtnowslide_; }
   QString labnum() const { return QStringLiteral("/") + QString::number(count()); }
   QString txtslide() const { return txtslide_; }
-  QString cmdsetslide() const { return running_ ? kStop : kStart; }
+  QString cmdsetslide() const { return running_ ? stopCaption() : startCaption(); }
   bool running() const { return running_; }
   bool fieldsLocked() const { return running_; }
   // The slide timer's interval; a running show with 0 stands still.

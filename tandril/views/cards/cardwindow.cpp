@@ -26,14 +26,14 @@ const int kStripBottomGap = twips(250);
 
 }  // namespace
 
-const QString frmcard::kTitle = QStringLiteral("오르반 탄드릴 암기카드");
+QString frmcard::title() { return tr("오르반 탄드릴 암기카드"); }
 
 QWidget *makeFlashCards(const StudyContext &context) { return new frmcard(context); }
 
 frmcard::frmcard(const StudyContext &context, RandomSource random, QWidget *parent)
     : QWidget(parent), context_(context) {
   setObjectName(QStringLiteral("frmcard"));
-  setWindowTitle(kTitle);
+  setWindowTitle(title());
   setAttribute(Qt::WA_DeleteOnClose);
 
   const OptionValues options = context_.settings ? context_.settings->values : OptionValues{};
@@ -66,9 +66,9 @@ frmcard::frmcard(const StudyContext &context, RandomSource random, QWidget *pare
   picdown_->setObjectName(QStringLiteral("picdown"));
   auto *strip = new QHBoxLayout(picdown_);
   strip->setContentsMargins(4, 4, 4, 4);
-  cmdback_ = new QPushButton(QStringLiteral("이전"), picdown_);
+  cmdback_ = new QPushButton(tr("이전"), picdown_);
   cmdback_->setObjectName(QStringLiteral("cmdback"));
-  cmdnext_ = new QPushButton(QStringLiteral("다음"), picdown_);
+  cmdnext_ = new QPushButton(tr("다음"), picdown_);
   cmdnext_->setObjectName(QStringLiteral("cmdnext"));
   txtnowslide_ = new QLineEdit(picdown_);
   txtnowslide_->setObjectName(QStringLiteral("txtnowslide"));
@@ -78,20 +78,22 @@ frmcard::frmcard(const StudyContext &context, RandomSource random, QWidget *pare
   txtslide_ = new QLineEdit(picdown_);
   txtslide_->setObjectName(QStringLiteral("txtslide"));
   txtslide_->setAlignment(Qt::AlignRight);
-  Label1_ = new QLabel(QStringLiteral("초 간격"), picdown_);
+  Label1_ = new QLabel(tr("초 간격"), picdown_);
   Label1_->setObjectName(QStringLiteral("Label1"));
-  cmdsetslide_ = new QPushButton(CardRun::kStart, picdown_);
+  cmdsetslide_ = new QPushButton(CardRun::startCaption(), picdown_);
   cmdsetslide_->setObjectName(QStringLiteral("cmdsetslide"));
   // Enter presses the button with the focus, as Space does.
   for (QPushButton *b : {cmdback_, cmdnext_, cmdsetslide_}) b->setAutoDefault(true);
-  chkrepeat_ = new QCheckBox(QStringLiteral("반복"), picdown_);
+  chkrepeat_ = new QCheckBox(tr("반복"), picdown_);
   chkrepeat_->setObjectName(QStringLiteral("chkrepeat"));
   const int fieldWidth = fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12;
   txtnowslide_->setFixedWidth(fieldWidth);
   txtslide_->setFixedWidth(fieldWidth);
   // Wide enough for either caption, so the strip keeps its place when it changes.
   cmdsetslide_->setMinimumWidth(
-      std::max(fontMetrics().horizontalAdvance(CardRun::kStart), fontMetrics().horizontalAdvance(CardRun::kStop)) + 24);
+      std::max(fontMetrics().horizontalAdvance(CardRun::startCaption()),
+               fontMetrics().horizontalAdvance(CardRun::stopCaption())) +
+      24);
   strip->addWidget(cmdback_);
   strip->addWidget(cmdnext_);
   strip->addSpacing(12);
@@ -182,7 +184,7 @@ void frmcard::tmrslide_Timer() {
   const bool goesOn = run_.tick();
   showCardState();
   showSlideState();
-  if (!goesOn) ui::message(this, CardRun::kSlideEnd, QStringLiteral("알림"), ui::Icon::Information);
+  if (!goesOn) ui::message(this, CardRun::slideEndText(), tr("알림"), ui::Icon::Information);
 }
 
 int frmcard::stripTop() const { return height() - picdown_->sizeHint().height() - kStripBottomGap; }

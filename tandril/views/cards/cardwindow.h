@@ -22,7 +22,7 @@ QWidget *makeFlashCards(const StudyContext &context);
 class frmcard : public QWidget {
   Q_OBJECT
  public:
-  static const QString kTitle;  // "오르반 탄드릴 암기카드"
+  static QString title();  // "오르반 탄드릴 암기카드"
 
   explicit frmcard(const StudyContext &context, RandomSource random = timeSeededRandom(), QWidget *parent = nullptr);
   ~frmcard() override;

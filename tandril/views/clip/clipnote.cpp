@@ -1,9 +1,13 @@
 #include "tandril/views/clip/clipnote.h"
 
+#include <QCoreApplication>
+
 #include "common/formats/formats.h"
 #include "common/textfile.h"
 
-QString ClipNote::keptUnreadable() { return QStringLiteral("읽지 못한 클립 노트 파일은 그대로 둡니다"); }
+QString ClipNote::keptUnreadable() {
+  return QCoreApplication::translate("ClipNote", "읽지 못한 클립 노트 파일은 그대로 둡니다");
+}
 
 bool ClipNote::LoadTXT(QString *error) {
   rows_.clear();

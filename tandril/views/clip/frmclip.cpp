@@ -21,19 +21,19 @@
 #include "tandril/data/settings.h"
 #include "tandril/host/studywindow.h"
 
-const QString frmclip::kTitle = QStringLiteral("오르반 탄드릴 클립보드");
-const QString frmclip::kNoFile = QStringLiteral("단어장 파일이 없습니다!");
-const QString frmclip::kSaved = QStringLiteral("저장되었습니다.");
-const QString frmclip::kKeptUnreadable = QStringLiteral(
-    "클립 노트 파일은 그대로 둡니다. 이번에 클립하는 단어는 이 목록에만 남으니, "
-    "보관하려면 \"단어장으로 저장\"을 눌러 주세요.");
-const QString frmclip::kKeptInWindow = QStringLiteral(
-    "목록은 그대로 남아 있으니, \"단어장으로 저장\"으로 다른 곳에 저장하거나 "
-    "공간을 확보한 뒤 창을 다시 닫아 주세요.\n\n지금 클립 보드를 다시 열까요?");
+QString frmclip::title() { return tr("오르반 탄드릴 클립보드"); }
+QString frmclip::noFileText() { return tr("단어장 파일이 없습니다!"); }
+QString frmclip::savedText() { return tr("저장되었습니다."); }
+QString frmclip::keptUnreadableText() {
+  return tr("클립 노트 파일은 그대로 둡니다. 이번에 클립하는 단어는 이 목록에만 남으니, "
+            "보관하려면 \"단어장으로 저장\"을 눌러 주세요.");
+}
+QString frmclip::keptInWindowText() {
+  return tr("목록은 그대로 남아 있으니, \"단어장으로 저장\"으로 다른 곳에 저장하거나 "
+            "공간을 확보한 뒤 창을 다시 닫아 주세요.\n\n지금 클립 보드를 다시 열까요?");
+}
 
 namespace {
-const QString kSaveTitle = QStringLiteral("텍스트 단어장으로 저장");
-const QString kSaveFilter = QStringLiteral("오르반 탄드릴 단어장 파일(*.ots;*.txt)|*.ots;*.txt");
 constexpr int kMargin = 8;
 const int kWordColumn = twips(4300);
 
@@ -49,7 +49,7 @@ QString wordBookFolderOf(const StudyContext &context) {
 }
 
 QString noteLabelText(const QString &noteFile) {
-  return QStringLiteral("클립한 단어는 %1 파일에 저장됩니다. 이 창을 닫은 뒤에는 이 파일을 직접 고칠 수도 있습니다.")
+  return frmclip::tr("클립한 단어는 %1 파일에 저장됩니다. 이 창을 닫은 뒤에는 이 파일을 직접 고칠 수도 있습니다.")
       .arg(QDir::toNativeSeparators(noteFile));
 }
 }  // namespace
@@ -57,7 +57,7 @@ QString noteLabelText(const QString &noteFile) {
 frmclip::frmclip(const StudyContext &context, QWidget *parent)
     : QWidget(parent), note_(noteFileOf(context)), lastSavePath_(wordBookFolderOf(context)) {
   setObjectName(QStringLiteral("frmclip"));
-  setWindowTitle(kTitle);
+  setWindowTitle(title());
   setAttribute(Qt::WA_DeleteOnClose);
   // A clip comes from a test or the note viewer, where the keyboard stays.
   setAttribute(Qt::WA_ShowWithoutActivating);
@@ -69,7 +69,7 @@ frmclip::frmclip(const StudyContext &context, QWidget *parent)
   bar->setSpacing(4);
   auto *menu = new QHBoxLayout;
   bar->addLayout(menu);
-  const QString captions[2] = {QStringLiteral("선택 단어 삭제"), QStringLiteral("단어장으로 저장")};
+  const QString captions[2] = {tr("선택 단어 삭제"), tr("단어장으로 저장")};
   const QStyle::StandardPixmap pictures[2] = {QStyle::SP_TrashIcon, QStyle::SP_DialogSaveButton};
   for (int i = 0; i < 2; ++i) {
     clipbtn_[i] = new userbt(captions[i], picmenu_);
@@ -78,7 +78,7 @@ frmclip::frmclip(const StudyContext &context, QWidget *parent)
     menu->addWidget(clipbtn_[i]);
   }
   // Exporting comes after the suite's own buttons, which keep their places.
-  exportbtn_ = new userbt(QStringLiteral("내보내기"), picmenu_);
+  exportbtn_ = new userbt(tr("내보내기"), picmenu_);
   exportbtn_->setObjectName(QStringLiteral("cmdexport"));
   exportbtn_->setPicture(style()->standardIcon(QStyle::SP_ArrowForward).pixmap(16, 16));
   menu->addWidget(exportbtn_);
@@ -104,7 +104,7 @@ frmclip::frmclip(const StudyContext &context, QWidget *parent)
   lv_ = new QTreeWidget(this);
   lv_->setObjectName(QStringLiteral("lv"));
   lv_->setColumnCount(2);
-  lv_->setHeaderLabels({QStringLiteral("단어"), QStringLiteral("뜻")});
+  lv_->setHeaderLabels({tr("단어"), tr("뜻")});
   lv_->setRootIsDecorated(false);
   lv_->setUniformRowHeights(true);
   lv_->setAllColumnsShowFocus(true);
@@ -149,10 +149,10 @@ void frmclip::showEvent(QShowEvent *event) {
     // be read is told apart, once, and kept.
     if (note_.unreadable())
       tell(textfile::describeFailure(false, QDir::toNativeSeparators(note_.file()), loadError_) +
-               QStringLiteral("\n\n") + kKeptUnreadable,
-           QStringLiteral("주의"), ui::Icon::Warning);
+               QStringLiteral("\n\n") + keptUnreadableText(),
+           tr("주의"), ui::Icon::Warning);
     else
-      tell(kNoFile, QStringLiteral("단어장"), ui::Icon::Information);
+      tell(noFileText(), tr("단어장"), ui::Icon::Information);
   });
 }
 
@@ -194,12 +194,12 @@ void frmclip::deleteSelected() {
 
 void frmclip::saveAsWordBook() {
   ui::chooseSaveFile(
-      this, kSaveTitle, kSaveFilter,
+      this, tr("텍스트 단어장으로 저장"), tr("오르반 탄드릴 단어장 파일(*.ots;*.txt)|*.ots;*.txt"),
       [this](const QString &path) {
         lastSavePath_ = path;
         QString error;
         if (note_.SaveTXT(path, &error))
-          tell(kSaved, QStringLiteral("저장"), ui::Icon::Information);
+          tell(savedText(), tr("저장"), ui::Icon::Information);
         else
           reportWriteFailure(path, error);
       },
@@ -208,12 +208,12 @@ void frmclip::saveAsWordBook() {
 
 void frmclip::exportWordBook() {
   ui::chooseSaveFile(
-      this, QStringLiteral("단어장 내보내기"), formats::exportFilter(),
+      this, tr("단어장 내보내기"), formats::exportFilter(),
       [this](const QString &path) {
         lastExportPath_ = path;
         QString error;
         if (note_.exportTo(path, &error))
-          tell(kSaved, QStringLiteral("내보내기"), ui::Icon::Information);
+          tell(savedText(), tr("내보내기"), ui::Icon::Information);
         else
           reportWriteFailure(path, error);
       },
@@ -226,7 +226,7 @@ void frmclip::exportWordBook() {
 
 void frmclip::reportWriteFailure(const QString &path, const QString &reason) {
   // A write that failed is never silent, and it never ends the program.
-  tell(textfile::describeFailure(true, QDir::toNativeSeparators(path), reason), QStringLiteral("오류"), ui::Icon::Error);
+  tell(textfile::describeFailure(true, QDir::toNativeSeparators(path), reason), tr("오류"), ui::Icon::Error);
 }
 
 void frmclip::closeEvent(QCloseEvent *event) {
@@ -240,8 +240,8 @@ void frmclip::closeEvent(QCloseEvent *event) {
   // also stop the program from ending.)
   setAttribute(Qt::WA_DeleteOnClose, false);
   ui::ask(nullptr, textfile::describeFailure(true, QDir::toNativeSeparators(note_.file()), error) + QStringLiteral("\n\n") +
-                       kKeptInWindow,
-          QStringLiteral("오류"), ui::Icon::Error, [self = QPointer<frmclip>(this)](bool yes) {
+                       keptInWindowText(),
+          tr("오류"), ui::Icon::Error, [self = QPointer<frmclip>(this)](bool yes) {
             if (!self) return;
             self->setAttribute(Qt::WA_DeleteOnClose);
             if (yes) self->show();
@@ -287,7 +287,7 @@ void frmclip::clip(const StudyContext &context, const QString &word, const QStri
   QString error;
   if (!note.append(word, meaning, &error))
     ui::message(before, textfile::describeFailure(true, QDir::toNativeSeparators(note.file()), error),
-                QStringLiteral("오류"), ui::Icon::Error);
+                tr("오류"), ui::Icon::Error);
 }
 
 QWidget *makeClipNote(const StudyContext &context) { return new frmclip(context); }

@@ -20,13 +20,14 @@ class userbt;
 class frmclip : public QWidget {
   Q_OBJECT
  public:
-  static const QString kTitle;        // "오르반 탄드릴 클립보드"
-  static const QString kNoFile;       // "단어장 파일이 없습니다!"
-  static const QString kSaved;        // "저장되었습니다."
+  // The texts below are in the language in effect.
+  static QString title();         // "오르반 탄드릴 클립보드"
+  static QString noFileText();    // "단어장 파일이 없습니다!"
+  static QString savedText();     // "저장되었습니다."
   // Added to the message about a clip note file that exists but cannot be read.
-  static const QString kKeptUnreadable;
+  static QString keptUnreadableText();
   // Added to the message about a rewrite that failed as the window closed.
-  static const QString kKeptInWindow;
+  static QString keptInWindowText();
 
   explicit frmclip(const StudyContext &context, QWidget *parent = nullptr);
 

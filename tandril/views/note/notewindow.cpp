@@ -103,13 +103,13 @@ QPushButton *button(const QString &name, const QString &caption, QWidget *parent
 
 }  // namespace
 
-const QString frmnote::kTitle = QStringLiteral("오르반 탄드릴 단어장");
+QString frmnote::title() { return tr("오르반 탄드릴 단어장"); }
 
 QWidget *makeNoteViewer(const StudyContext &context) { return new frmnote(context); }
 
 frmnote::frmnote(const StudyContext &context, QWidget *parent) : QWidget(parent), context_(context) {
   setObjectName(QStringLiteral("frmnote"));
-  setWindowTitle(kTitle);
+  setWindowTitle(title());
   setAttribute(Qt::WA_DeleteOnClose);
 
   // List tool bar.
@@ -118,21 +118,21 @@ frmnote::frmnote(const StudyContext &context, QWidget *parent) : QWidget(parent)
   auto *normal = new QHBoxLayout(picnormal_);
   normal->setContentsMargins(4, 4, 4, 4);
   normal->setSpacing(4);
-  QPushButton *cmdrev = button(QStringLiteral("cmdrev"), QStringLiteral("거꾸로"), picnormal_, normal);
-  QPushButton *command1 = button(QStringLiteral("Command1"), QStringLiteral("내림차순"), picnormal_, normal);
-  QPushButton *command2 = button(QStringLiteral("Command2"), QStringLiteral("오름차순"), picnormal_, normal);
-  QPushButton *command3 = button(QStringLiteral("command3"), QStringLiteral("전체 원래순서"), picnormal_, normal);
-  QPushButton *cmdright = button(QStringLiteral("cmdright"), QStringLiteral("정답만"), picnormal_, normal);
-  QPushButton *cmdwrong = button(QStringLiteral("cmdwrong"), QStringLiteral("오답만"), picnormal_, normal);
+  QPushButton *cmdrev = button(QStringLiteral("cmdrev"), tr("거꾸로"), picnormal_, normal);
+  QPushButton *command1 = button(QStringLiteral("Command1"), tr("내림차순"), picnormal_, normal);
+  QPushButton *command2 = button(QStringLiteral("Command2"), tr("오름차순"), picnormal_, normal);
+  QPushButton *command3 = button(QStringLiteral("command3"), tr("전체 원래순서"), picnormal_, normal);
+  QPushButton *cmdright = button(QStringLiteral("cmdright"), tr("정답만"), picnormal_, normal);
+  QPushButton *cmdwrong = button(QStringLiteral("cmdwrong"), tr("오답만"), picnormal_, normal);
   normal->addStretch(1);
-  auto *label1 = new QLabel(QStringLiteral("찾기"), picnormal_);
+  auto *label1 = new QLabel(tr("찾기", "label before the find field"), picnormal_);
   label1->setObjectName(QStringLiteral("Label1"));
   normal->addWidget(label1);
   Text1_ = new QLineEdit(picnormal_);
   Text1_->setObjectName(QStringLiteral("Text1"));
   Text1_->setMinimumWidth(110);
   normal->addWidget(Text1_);
-  QPushButton *cmdfind = button(QStringLiteral("cmdfind"), QStringLiteral("찾기"), picnormal_, normal);
+  QPushButton *cmdfind = button(QStringLiteral("cmdfind"), tr("찾기", "button"), picnormal_, normal);
 
   // Dictionary tool bar, in the same place.
   picweb_ = new QWidget(this);
@@ -140,11 +140,10 @@ frmnote::frmnote(const StudyContext &context, QWidget *parent) : QWidget(parent)
   auto *web = new QHBoxLayout(picweb_);
   web->setContentsMargins(4, 4, 4, 4);
   web->setSpacing(4);
-  QPushButton *cmdtonote = button(QStringLiteral("cmdtonote"), QStringLiteral("노트로 돌아가기"), picweb_, web);
+  QPushButton *cmdtonote = button(QStringLiteral("cmdtonote"), tr("노트로 돌아가기"), picweb_, web);
   const QStyle::StandardPixmap navIcons[] = {QStyle::SP_ArrowBack, QStyle::SP_ArrowForward, QStyle::SP_BrowserStop,
                                              QStyle::SP_BrowserReload};
-  const QString navTips[] = {QStringLiteral("뒤로"), QStringLiteral("앞으로"), QStringLiteral("중지"),
-                             QStringLiteral("새로 고침")};
+  const QString navTips[] = {tr("뒤로"), tr("앞으로"), tr("중지"), tr("새로 고침")};
   for (int i = 0; i < 4; ++i) {
     auto *nav = new QToolButton(picweb_);
     nav->setObjectName(QStringLiteral("wbnavi%1").arg(i));
@@ -162,7 +161,7 @@ frmnote::frmnote(const StudyContext &context, QWidget *parent) : QWidget(parent)
     });
   }
   web->addStretch(1);
-  QPushButton *cmddicurl = button(QStringLiteral("cmddicurl"), QStringLiteral("사전 변경"), picweb_, web);
+  QPushButton *cmddicurl = button(QStringLiteral("cmddicurl"), tr("사전 변경"), picweb_, web);
   picweb_->hide();
 
   // The list area with its eight rows.
@@ -217,23 +216,23 @@ frmnote::frmnote(const StudyContext &context, QWidget *parent) : QWidget(parent)
   pages->setContentsMargins(4, 4, 4, 4);
   // The print button sits at the right end; a gap as wide on the left keeps
   // the page buttons in the middle.
-  auto *cmdprint = new QPushButton(QStringLiteral("인쇄"), Picture2_);
+  auto *cmdprint = new QPushButton(tr("인쇄"), Picture2_);
   pages->addSpacing(cmdprint->sizeHint().width() + pages->spacing());
   pages->addStretch(1);
-  QPushButton *cmdbackward = button(QStringLiteral("cmdbackward"), QStringLiteral("이전페이지"), Picture2_, pages);
-  QPushButton *cmdforward = button(QStringLiteral("cmdforward"), QStringLiteral("다음페이지"), Picture2_, pages);
+  QPushButton *cmdbackward = button(QStringLiteral("cmdbackward"), tr("이전페이지"), Picture2_, pages);
+  QPushButton *cmdforward = button(QStringLiteral("cmdforward"), tr("다음페이지"), Picture2_, pages);
   pages->addStretch(1);
   cmdprint->setObjectName(QStringLiteral("cmdprint"));
   cmdprint->setAutoDefault(true);
-  cmdprint->setToolTip(QStringLiteral("보이는 목록을 단어 목록이나 시험지로 인쇄합니다."));
+  cmdprint->setToolTip(tr("보이는 목록을 단어 목록이나 시험지로 인쇄합니다."));
   pages->addWidget(cmdprint);
   print::attachSheetMenu(cmdprint, [this] { return sheetSource(); });
 
   mnupopup_ = new QMenu(this);
   mnupopup_->setObjectName(QStringLiteral("mnupopup"));
-  QAction *mnudic = mnupopup_->addAction(QStringLiteral("선택 항목 인터넷사전 검색(&D)"));
+  QAction *mnudic = mnupopup_->addAction(tr("선택 항목 인터넷사전 검색(&D)"));
   mnudic->setObjectName(QStringLiteral("mnudic"));
-  QAction *mnuclip = mnupopup_->addAction(QStringLiteral("선택 항목 클립보드에 저장(&C)"));
+  QAction *mnuclip = mnupopup_->addAction(tr("선택 항목 클립보드에 저장(&C)"));
   mnuclip->setObjectName(QStringLiteral("mnuclip"));
 
   connect(cmdrev, &QPushButton::clicked, this, [this] { listOperation(&NoteList::reverseTexts); });
@@ -354,7 +353,7 @@ void frmnote::backToNote() {
 
 void frmnote::changeDictionary() {
   const QString current = context_.settings ? context_.settings->values.Dictionary : QString();
-  ui::askText(this, QStringLiteral("새로운 사전의 쿼리 주소를 입력해 주세요."), QStringLiteral("사전 변경"), current,
+  ui::askText(this, tr("새로운 사전의 쿼리 주소를 입력해 주세요."), tr("사전 변경"), current,
               [this](bool ok, const QString &text) {
                 if (!ok || text.isEmpty()) return;
                 Settings *settings = context_.settings;
@@ -362,15 +361,15 @@ void frmnote::changeDictionary() {
                 if (settings) {
                   settings->values.Dictionary = text;
                   if (settings->saveSettings(&error)) {
-                    ui::message(this, QStringLiteral("변경되었습니다."), QStringLiteral("완료"),
+                    ui::message(this, tr("변경되었습니다."), tr("완료"),
                                 ui::Icon::Information);
                     return;
                   }
                 }
                 // The file and the reason under the message, so that the learner can act on it.
-                QString message = QStringLiteral("오류가 발생하였습니다.");
+                QString message = tr("오류가 발생하였습니다.");
                 if (!error.isEmpty()) message += QStringLiteral("\n\n") + error;
-                ui::message(this, message, QStringLiteral("오류"), ui::Icon::Error);
+                ui::message(this, message, tr("오류"), ui::Icon::Error);
               });
 }
 

@@ -29,7 +29,7 @@ QWidget *makeNoteViewer(const StudyContext &context);
 class frmnote : public QWidget {
   Q_OBJECT
  public:
-  static const QString kTitle;  // "오르반 탄드릴 단어장"
+  static QString title();  // "오르반 탄드릴 단어장"
 
   explicit frmnote(const StudyContext &context, QWidget *parent = nullptr);
 
