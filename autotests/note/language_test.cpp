@@ -27,8 +27,8 @@ TEST(StudyWindowsLanguage, EachWindowSpeaksTheInstalledLanguage) {
   } cases[] = {
       {false, "오르반 탄드릴 단어장", "전체 원래순서", "오르반 탄드릴 암기카드", "슬라이드 시작", "오르반 탄드릴 클립보드",
        "선택 단어 삭제", "총 3개의 항목", "3개"},
-      {true, "Orban Tandril Word Book", "Original order", "Orban Tandril Flash Cards", "Start slide show",
-       "Orban Tandril Clip Board", "Delete selected", "Total: 3 entries", "3"},
+      {true, "Orvane Tandril Word Book", "Original order", "Orvane Tandril Flash Cards", "Start slide show",
+       "Orvane Tandril Clip Board", "Delete selected", "Total: 3 entries", "3"},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.english ? "English" : "Korean");

@@ -500,19 +500,19 @@ TEST(TestWindowLanguage, EachWindowSpeaksTheLanguageOfTheCatalogue) {
     const char *status[2];  // how the status line starts (no English line breaks within an item)
   } windows[] = {
       {"subject", makeSubjectiveTest,
-       {"오르반 탄드릴 주관식 테스트", "Orban Tandril Typed-Answer Test"},
+       {"오르반 탄드릴 주관식 테스트", "Orvane Tandril Typed-Answer Test"},
        {"주관식 테스트가 완료되었습니다.", "The typed-answer test is complete."},
        {"정답 : 0개   틀린답 : ", "Right:\u00a00   Wrong:\u00a0"}},
       {"syn", makeSynonymTest,
-       {"오르반 탄드릴 동의어 테스트", "Orban Tandril Synonym Test"},
+       {"오르반 탄드릴 동의어 테스트", "Orvane Tandril Synonym Test"},
        {"동의어 테스트가 완료되었습니다.", "The synonym test is complete."},
        {"정답 : 0개   틀린답 : ", "Right:\u00a00   Wrong:\u00a0"}},
       {"object", makeObjectiveTest,
-       {"오르반 탄드릴 객관식 테스트", "Orban Tandril Multiple-Choice Test"},
+       {"오르반 탄드릴 객관식 테스트", "Orvane Tandril Multiple-Choice Test"},
        {"객관식 테스트가 완료되었습니다.", "The multiple-choice test is complete."},
        {"정답 : 0개   틀린답 : ", "Right:\u00a00   Wrong:\u00a0"}},
       {"question", makeQuestionTest,
-       {"오르반 탄드릴 지정객관식 테스트", "Orban Tandril Custom Multiple-Choice Test"},
+       {"오르반 탄드릴 지정객관식 테스트", "Orvane Tandril Custom Multiple-Choice Test"},
        {"지정객관식 테스트가 완료되었습니다.", "The custom multiple-choice test is complete."},
        {"정답 : 0개   틀린답 : ", "Right:\u00a00   Wrong:\u00a0"}},
   };

@@ -163,7 +163,7 @@ TEST(TandrilLanguage, SpeaksEnglishWhenAskedAndKoreanOtherwise) {
   const QString expected[] = {
       QStringLiteral("title: 오르반 탄드릴5\nlablabel: 오르반 탄드릴 시작\nlabbutton(1): 테스트 준비\n"
                      "btstart(1): 단어장 병합/분할 마법사"),
-      QStringLiteral("title: Orban Tandril 5\nlablabel: Orban Tandril Start\nlabbutton(1): Test setup\n"
+      QStringLiteral("title: Orvane Tandril 5\nlablabel: Orvane Tandril Start\nlabbutton(1): Test setup\n"
                      "btstart(1): Merge/divide wizard")};
   const QString notice[] = {QStringLiteral("지정된 단어장 폴더가 없습니다."),
                             QStringLiteral("The word-book folder set does not exist.")};

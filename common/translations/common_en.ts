@@ -136,7 +136,7 @@
     </message>
     <message>
       <source>오르반 탄드릴 단어장</source>
-      <translation>Orban Tandril word book</translation>
+      <translation>Orvane Tandril word book</translation>
     </message>
     <message>
       <source>CSV 파일</source>
@@ -356,7 +356,7 @@
     </message>
     <message>
       <source>오르반 탄드릴</source>
-      <translation>Orban Tandril</translation>
+      <translation>Orvane Tandril</translation>
     </message>
     <message>
       <source>PDF를 만들지 못했습니다.</source>

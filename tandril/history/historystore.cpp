@@ -155,7 +155,7 @@ bool HistoryStore::openFile() {
     return fail(classify(kCantOpen), QCoreApplication::translate("HistoryStore", "폴더를 만들 수 없습니다"));
   {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
-    if (!db.isValid()) return fail(Fault::Other, QStringLiteral("Qt's SQLite driver is missing"));
+    if (!db.isValid()) return fail(Fault::Other, QCoreApplication::translate("HistoryStore", "Qt의 SQLite 드라이버가 없습니다"));
     db.setDatabaseName(path_);
     // Waits are on the history's own thread; a second's wait rides out another
     // reader's checkpoint without holding up the end of a run for long.

@@ -3,6 +3,7 @@
 #include <QDragEnterEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QFontMetricsF>
 
 #include <algorithm>
 #include <QHeaderView>
@@ -185,10 +186,15 @@ void MenuPicture::paintEvent(QPaintEvent *) {
   p.setFont(f);
   p.setPen(Qt::white);
   p.drawText(QRect(60, 14, width() - 62, 24), Qt::AlignLeft | Qt::AlignVCenter, tr("탄드릴 5"));
+  const QString tagline = tr("오르반 단어 학습");
+  const QRect taglineArea(60, 36, width() - 62, 18);
+  // A longer translation gets a smaller size rather than running off the edge.
   f.setPointSizeF(7.5);
+  while (f.pointSizeF() > 6 && QFontMetricsF(f).horizontalAdvance(tagline) > taglineArea.width())
+    f.setPointSizeF(f.pointSizeF() - 0.25);
   p.setFont(f);
   p.setPen(QColor(255, 255, 255, 150));
-  p.drawText(QRect(60, 36, width() - 62, 18), Qt::AlignLeft | Qt::AlignVCenter, tr("오르반 단어 학습"));
+  p.drawText(taglineArea, Qt::AlignLeft | Qt::AlignVCenter, tagline);
 }
 
 void MenuPicture::mouseMoveEvent(QMouseEvent *event) {

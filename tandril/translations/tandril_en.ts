@@ -64,6 +64,10 @@
 <context>
     <name>HistoryStore</name>
     <message>
+        <source>Qt의 SQLite 드라이버가 없습니다</source>
+        <translation>Qt&apos;s SQLite driver is missing</translation>
+    </message>
+    <message>
         <source>폴더를 만들 수 없습니다</source>
         <translation>the folder cannot be created</translation>
     </message>
@@ -132,11 +136,11 @@ You can go on studying; this session is not recorded.</translation>
     <name>ObjectiveWindow</name>
     <message>
         <source>오르반 탄드릴 지정객관식 테스트</source>
-        <translation>Orban Tandril Custom Multiple-Choice Test</translation>
+        <translation>Orvane Tandril Custom Multiple-Choice Test</translation>
     </message>
     <message>
         <source>오르반 탄드릴 객관식 테스트</source>
-        <translation>Orban Tandril Multiple-Choice Test</translation>
+        <translation>Orvane Tandril Multiple-Choice Test</translation>
     </message>
     <message>
         <source>클립</source>
@@ -190,9 +194,9 @@ Settings and history may not be saved.</translation>
         <source>지정된 단어장 폴더가 없습니다. 
 %1
 로 단어장 폴더를 이동(생성)합니다.</source>
-        <translation>The word-book folder set does not exist. 
-%1
-will be used (and created) as the word-book folder.</translation>
+        <translation>The chosen word-book folder does not exist.
+This folder is used (and made) instead:
+%1</translation>
     </message>
     <message>
         <source>공지글을 열어오는 중입니다...</source>
@@ -200,15 +204,15 @@ will be used (and created) as the word-book folder.</translation>
     </message>
     <message>
         <source>오르반 탄드릴 시작</source>
-        <translation>Orban Tandril Start</translation>
+        <translation>Orvane Tandril Start</translation>
     </message>
     <message>
         <source>오르반 탄드릴 테스트 준비</source>
-        <translation>Orban Tandril Test Setup</translation>
+        <translation>Orvane Tandril Test Setup</translation>
     </message>
     <message>
         <source>오르반 탄드릴 단어장</source>
-        <translation>Orban Tandril Word Book</translation>
+        <translation>Orvane Tandril Word Book</translation>
     </message>
     <message>
         <source>브리샤 네트워크에서 단어장 열기</source>
@@ -216,7 +220,7 @@ will be used (and created) as the word-book folder.</translation>
     </message>
     <message>
         <source>오르반 탄드릴5</source>
-        <translation>Orban Tandril 5</translation>
+        <translation>Orvane Tandril 5</translation>
     </message>
     <message>
         <source>브리샤 네트워크</source>
@@ -387,7 +391,7 @@ will be used (and created) as the word-book folder.</translation>
     <name>commandline</name>
     <message>
         <source>오르반 탄드릴: 단어장을 열어 시험, 플래시 카드, 노트로 공부합니다.</source>
-        <translation>Orban Tandril: opens word books to study them with tests, flash cards and notes.</translation>
+        <translation>Orvane Tandril: opens word books to study them with tests, flash cards and notes.</translation>
     </message>
     <message>
         <source>단어장</source>
@@ -421,7 +425,7 @@ It comes with written, multiple-choice, synonym and given-choice tests,
 flash cards, the note viewer and the clip note, the word book manager,
 the smart converter and the merge/divide wizard.
 
-Made by the Orban Tandril team.
+Made by the Orvane Tandril team.
 Built on Qt 6 (LGPL 3); the screen font is Noto Sans CJK
 (SIL Open Font License 1.1).</translation>
     </message>
@@ -434,7 +438,7 @@ Built on Qt 6 (LGPL 3); the screen font is Noto Sans CJK
     <name>frmcard</name>
     <message>
         <source>오르반 탄드릴 암기카드</source>
-        <translation>Orban Tandril Flash Cards</translation>
+        <translation>Orvane Tandril Flash Cards</translation>
     </message>
     <message>
         <source>이전</source>
@@ -461,7 +465,7 @@ Built on Qt 6 (LGPL 3); the screen font is Noto Sans CJK
     <name>frmclip</name>
     <message>
         <source>오르반 탄드릴 클립보드</source>
-        <translation>Orban Tandril Clip Board</translation>
+        <translation>Orvane Tandril Clip Board</translation>
     </message>
     <message>
         <source>단어장 파일이 없습니다!</source>
@@ -521,7 +525,7 @@ Reopen the clip board now?</translation>
     </message>
     <message>
         <source>오르반 탄드릴 단어장 파일(*.ots;*.txt)|*.ots;*.txt</source>
-        <translation>Orban Tandril word-book files (*.ots;*.txt)|*.ots;*.txt</translation>
+        <translation>Orvane Tandril word-book files (*.ots;*.txt)|*.ots;*.txt</translation>
     </message>
     <message>
         <source>저장</source>
@@ -547,7 +551,7 @@ Reopen the clip board now?</translation>
     <name>frmnote</name>
     <message>
         <source>오르반 탄드릴 단어장</source>
-        <translation>Orban Tandril Word Book</translation>
+        <translation>Orvane Tandril Word Book</translation>
     </message>
     <message>
         <source>거꾸로</source>
@@ -692,7 +696,7 @@ Reopen the clip board now?</translation>
     </message>
     <message>
         <source>이 단어들로 주관식 테스트</source>
-        <translation>Written Test with These Words</translation>
+        <translation>Typed-Answer Test with These Words</translation>
     </message>
     <message>
         <source>가장 어려운 단어 20개</source>
@@ -865,7 +869,7 @@ Reopen the clip board now?</translation>
     </message>
     <message>
         <source>오르반 탄드릴5 가 아닌 다른 방법을 통한 단어장의 이용은 허용되지 않습니다.</source>
-        <translation>These word books may be used with Orban Tandril 5 only.</translation>
+        <translation>These word books may be used with Orvane Tandril 5 only.</translation>
     </message>
     <message>
         <source>공지글을 열어오는 중입니다...</source>
@@ -988,7 +992,7 @@ Reopen the clip board now?</translation>
     </message>
     <message>
         <source>새로 고침</source>
-        <translation>Refresh</translation>
+        <translation>Reload</translation>
     </message>
 </context>
 <context>
@@ -999,14 +1003,14 @@ Reopen the clip board now?</translation>
     </message>
     <message>
         <source>오르반 단어 학습</source>
-        <translation>Orban word study</translation>
+        <translation>Orvane word study</translation>
     </message>
 </context>
 <context>
     <name>shell::SetupPanel</name>
     <message>
         <source>오르반 탄드릴 단어장 파일(*.ots;*.txt)</source>
-        <translation>Orban Tandril word book files (*.ots;*.txt)</translation>
+        <translation>Orvane Tandril word book files (*.ots;*.txt)</translation>
     </message>
     <message>
         <source>모든 파일(*.*)</source>
@@ -1086,7 +1090,7 @@ Reopen the clip board now?</translation>
     </message>
     <message>
         <source>주관식테스트 설정</source>
-        <translation>Written test</translation>
+        <translation>Typed-answer test</translation>
     </message>
     <message>
         <source>단어목록 보여주기</source>
@@ -1098,7 +1102,7 @@ Reopen the clip board now?</translation>
     </message>
     <message>
         <source>객관식(지정객관식)테스트 설정</source>
-        <translation>Multiple-choice (given-choice) test</translation>
+        <translation>Multiple-choice (custom) test</translation>
     </message>
     <message>
         <source>이전 답 보여주기</source>
@@ -1118,7 +1122,7 @@ Reopen the clip board now?</translation>
     </message>
     <message>
         <source>주관식테스트</source>
-        <translation>Written test</translation>
+        <translation>Typed answer</translation>
     </message>
     <message>
         <source>객관식테스트</source>
@@ -1130,7 +1134,7 @@ Reopen the clip board now?</translation>
     </message>
     <message>
         <source>지정객관식</source>
-        <translation>Given choices</translation>
+        <translation>Custom choice</translation>
     </message>
     <message>
         <source>암기카드</source>
@@ -1154,7 +1158,7 @@ Reopen the clip board now?</translation>
     </message>
     <message>
         <source>설정을 수정, 저장한 뒤 오르반 탄드릴를 재시작 해 주어야 적용이 됩니다.</source>
-        <translation>Edit and save the settings, then restart Orban Tandril for them to take effect.</translation>
+        <translation>Edit and save the settings, then restart Orvane Tandril for them to take effect.</translation>
     </message>
     <message>
         <source>안내</source>
@@ -1191,7 +1195,7 @@ Install speech-dispatcher or flite to hear it.</translation>
     </message>
     <message>
         <source>노트 관리자 (작성-수정 마법사)</source>
-        <translation>Manager (create/edit wizard)</translation>
+        <translation>Word book manager (wizard)</translation>
     </message>
     <message>
         <source>단어장 병합/분할 마법사</source>
@@ -1254,7 +1258,7 @@ Install speech-dispatcher or flite to hear it.</translation>
     </message>
     <message>
         <source>클립 보드</source>
-        <translation>Clip note</translation>
+        <translation>Clip board</translation>
     </message>
     <message>
         <source>학습 통계</source>
@@ -1262,7 +1266,7 @@ Install speech-dispatcher or flite to hear it.</translation>
     </message>
     <message>
         <source>총 0개의 항목</source>
-        <translation>0 entries in all</translation>
+        <translation>Total: 0 entries</translation>
     </message>
 </context>
 <context>
@@ -1280,7 +1284,7 @@ Install speech-dispatcher or flite to hear it.</translation>
     <name>shell::kit</name>
     <message>
         <source>오르반 탄드릴5</source>
-        <translation>Orban Tandril 5</translation>
+        <translation>Orvane Tandril 5</translation>
     </message>
 </context>
 <context>
@@ -1291,7 +1295,7 @@ Install speech-dispatcher or flite to hear it.</translation>
     </message>
     <message>
         <source>오르반 탄드릴 주관식 테스트</source>
-        <translation>Orban Tandril Typed-Answer Test</translation>
+        <translation>Orvane Tandril Typed-Answer Test</translation>
     </message>
     <message>
         <source>발음 다시 들려주기</source>
@@ -1318,7 +1322,7 @@ Install speech-dispatcher or flite to hear it.</translation>
     <name>test_syn</name>
     <message>
         <source>오르반 탄드릴 동의어 테스트</source>
-        <translation>Orban Tandril Synonym Test</translation>
+        <translation>Orvane Tandril Synonym Test</translation>
     </message>
     <message>
         <source>다음 동의어</source>
