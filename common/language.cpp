@@ -38,7 +38,8 @@ Language wanted() {
 QStringList catalogueFolders() {
   const QString programs = QCoreApplication::applicationDirPath();
   return {programs, programs + QStringLiteral("/translations"),
-          QDir::cleanPath(programs + QStringLiteral("/../share/tandril/translations"))};
+          QDir::cleanPath(programs + QStringLiteral("/../share/tandril/translations")),
+          QStringLiteral(SUITE_BUILD_PLUGIN_DIR "/translations")};
 }
 
 void installQtKorean(QCoreApplication &app) {

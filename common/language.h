@@ -27,8 +27,9 @@ Language choose(const QString &forced, const QLocale &locale);
 Language wanted();
 
 // Where the programs' .qm catalogues are looked for, first match wins: the
-// program's own folder, its translations/ sub-folder (the build tree), and
-// ../share/tandril/translations beside it (an installed tree).
+// program's own folder, its translations/ sub-folder (the build tree),
+// ../share/tandril/translations beside it (an installed tree), and last the
+// build's own folder, for the test tools that live elsewhere in the build.
 QStringList catalogueFolders();
 
 // Installs the catalogues of program ("kimo") for the wanted language on app

@@ -12,7 +12,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
-#include <QTranslator>
 
 #include "autotests/support/studyfixture.h"
 #include "common/language.h"
@@ -20,29 +19,9 @@
 #include "tandril/views/clip/frmclip.h"
 #include "tandril/views/note/notewindow.h"
 
-namespace {
-
-// As tandril does, from the catalogues built beside the programs rather than
-// beside this one.
-void installLanguage(QApplication &app) {
-  if (language::wanted() == language::Language::English) {
-    for (const char *name : {"tandril_en", "common_en"}) {
-      auto *catalogue = new QTranslator(&app);
-      if (catalogue->load(QString::fromLatin1(name), QStringLiteral(TANDRIL_CATALOGUES)))
-        QCoreApplication::installTranslator(catalogue);
-      else
-        qWarning("note_look: no %s in %s", name, TANDRIL_CATALOGUES);
-    }
-    return;
-  }
-  language::installQtKorean(app);
-}
-
-}  // namespace
-
 int main(int argc, char **argv) {
   QApplication app(argc, argv);
-  installLanguage(app);
+  language::install(app, QStringLiteral("tandril"));
   const QString what = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("all");
   const int seconds = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 0;
 

@@ -12,30 +12,16 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QTranslator>
 
 #include "common/language.h"
 #include "tandril/data/settings.h"
 #include "tandril/data/workspace.h"
 #include "tandril/practice/objective/objectivewindow.h"
 
-// The look tools live in autotests/bin, away from the catalogues the build
-// puts into bin/translations: they load them from there themselves.
-static void installLanguage(QApplication &app) {
-  if (language::wanted() != language::Language::English) {
-    language::installQtKorean(app);
-    return;
-  }
-  for (const char *name : {"common_en", "tandril_en"}) {
-    auto *catalogue = new QTranslator(&app);
-    if (catalogue->load(QString::fromLatin1(name), QStringLiteral(LOOK_TRANSLATIONS)))
-      QCoreApplication::installTranslator(catalogue);
-  }
-}
 
 int main(int argc, char **argv) {
   QApplication app(argc, argv);
-  installLanguage(app);
+  language::install(app, QStringLiteral("tandril"));
   const QStringList args = app.arguments();
   QTemporaryDir docs;
   Settings settings(SettingsPaths::inDocuments(docs.path()));

@@ -14,7 +14,6 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTimer>
-#include <QTranslator>
 
 #include "autotests/support/studyfixture.h"
 #include "common/language.h"
@@ -22,23 +21,10 @@
 #include "tandril/practice/windows/test_subject.h"
 #include "tandril/practice/windows/test_syn.h"
 
-// The look tools live in autotests/bin, away from the catalogues the build
-// puts into bin/translations: they load them from there themselves.
-static void installLanguage(QApplication &app) {
-  if (language::wanted() != language::Language::English) {
-    language::installQtKorean(app);
-    return;
-  }
-  for (const char *name : {"common_en", "tandril_en"}) {
-    auto *catalogue = new QTranslator(&app);
-    if (catalogue->load(QString::fromLatin1(name), QStringLiteral(LOOK_TRANSLATIONS)))
-      QCoreApplication::installTranslator(catalogue);
-  }
-}
 
 int main(int argc, char **argv) {
   QApplication app(argc, argv);
-  installLanguage(app);
+  language::install(app, QStringLiteral("tandril"));
   const QStringList args = app.arguments();
   const QString kind = args.value(1, QStringLiteral("subject"));
   auto flag = [&](const char *name) { return args.contains(QLatin1String(name)); };
