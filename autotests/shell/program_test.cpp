@@ -166,7 +166,7 @@ TEST(TandrilLanguage, SpeaksEnglishWhenAskedAndKoreanOtherwise) {
       QStringLiteral("title: Orvane Tandril 5\nlablabel: Orvane Tandril Start\nlabbutton(1): Test setup\n"
                      "btstart(1): Merge/divide wizard")};
   const QString notice[] = {QStringLiteral("지정된 단어장 폴더가 없습니다."),
-                            QStringLiteral("The word-book folder set does not exist.")};
+                            QStringLiteral("The chosen word-book folder does not exist.")};
   const QString argument[] = {QStringLiteral("[단어장]"), QStringLiteral("[word-book]")};
   for (int i = 0; i < 2; ++i) {
     testsupport::FakeHome home;
