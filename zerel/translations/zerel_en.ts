@@ -95,7 +95,7 @@
     </message>
     <message>
       <source>단어장 관리자 시작</source>
-      <translation>Word Book Manager start</translation>
+      <translation>Word Book Manager – Start</translation>
     </message>
   </context>
   <context>
@@ -130,7 +130,7 @@
     </message>
     <message>
       <source>탄드릴</source>
-      <translation>Tandril</translation>
+      <translation>Open in Tandril</translation>
     </message>
     <message>
       <source>모두 제거</source>
@@ -166,7 +166,7 @@
     </message>
     <message>
       <source>모든 지원 가능한 멀티미디어 파일(*.*)|*.*</source>
-      <translation>All supported multimedia files(*.*)|*.*</translation>
+      <translation>All supported multimedia files (*.*)|*.*</translation>
     </message>
   </context>
   <context>
@@ -177,11 +177,11 @@
     </message>
     <message>
       <source>지정된 단어장 폴더가 없습니다. </source>
-      <translation>The word-book folder set does not exist. </translation>
+      <translation>The chosen word-book folder does not exist. </translation>
     </message>
     <message>
       <source>으로 단어장 폴더를 이동합니다.</source>
-      <translation>will be used as the word-book folder instead.</translation>
+      <translation>is now used as the word-book folder.</translation>
     </message>
     <message>
       <source>안내</source>
@@ -223,7 +223,7 @@
     <name>zerel::WizardLogic</name>
     <message>
       <source>오르반 탄드릴 단어장(*.ots)|*.ots|텍스트 파일(*.txt)|*.txt|모든 파일 형식(*.*)|*.*</source>
-      <translation>Orban Tandril word books(*.ots)|*.ots|Text files(*.txt)|*.txt|All files(*.*)|*.*</translation>
+      <translation>Orban Tandril word books (*.ots)|*.ots|Text files (*.txt)|*.txt|All files (*.*)|*.*</translation>
     </message>
     <message>
       <source>단어(문제) :</source>
@@ -315,7 +315,7 @@
     </message>
     <message>
       <source>예: 정답보기/보기2/보기2/보기3</source>
-      <translation>Example: answer/choice2/choice2/choice3</translation>
+      <translation>Example: answer/choice2/choice3/choice4</translation>
     </message>
     <message>
       <source>수정</source>
@@ -352,7 +352,7 @@
     <message>
       <source>이 단어장은 %1번째 줄의 빈 줄에서 읽기를 멈추어, 그 뒤의 %2줄을 불러오지 못했습니다.
 지금 저장하면 불러오지 못한 %2줄이 파일에서 사라집니다. 그래도 저장하시겠습니까?</source>
-      <translation>Reading this word book stopped at the blank line %1, so the %2 lines after it were not loaded.
+      <translation>Reading this word book stopped at a blank line (line %1), so the %2 lines after it were not loaded.
 Saving now removes those %2 lines from the file. Save anyway?</translation>
     </message>
     <message>
