@@ -75,23 +75,23 @@
     </message>
     <message>
       <source> 왼쪽의 '새 폴더'메뉴를 통해 오른쪽 현재 폴더에 새로운 폴더를 추가 할 수 있습니다.</source>
-      <translation> 'New folder' on the left adds a folder to the current folder shown on the right.</translation>
+      <translation>'New folder' on the left adds a folder to the current folder shown on the right.</translation>
     </message>
     <message>
       <source> 왼쪽의 '새 노트 작성' 메뉴를 통해 일반적인 브리샤PLUS 단어암기장, 용어암기장, 주관식 테스트 문항을 만들 수 있습니다.</source>
-      <translation> 'New word book' on the left makes ordinary BrishaPLUS word lists, term lists and written-answer test questions.</translation>
+      <translation>'New word book' on the left makes ordinary BrishaPLUS word lists, term lists and written-answer test questions.</translation>
     </message>
     <message>
       <source> 왼쪽의 '새 멀티미디어 노트 작성' 메뉴를 통해 동영상, 소리, 이미지, 웹페이지와 연동되는 단어장, 암기장, 테스트 문항을 만들 수 있습니다.</source>
-      <translation> 'New multimedia word book' on the left makes word books, study lists and test questions linked to videos, sounds, images and web pages.</translation>
+      <translation>'New multimedia word book' on the left makes word books, study lists and test questions linked to videos, sounds, images and web pages.</translation>
     </message>
     <message>
       <source> 왼쪽의 '새 동의어 노트 작성' 메뉴를 통해 토플 등의 동의어, 반의어, 유의어 단어장을 만들 수 있습니다.</source>
-      <translation> 'New synonym word book' on the left makes synonym, antonym and near-synonym word books, for TOEFL and the like.</translation>
+      <translation>'New synonym word book' on the left makes synonym, antonym and near-synonym word books, for TOEFL and the like.</translation>
     </message>
     <message>
       <source> 오른쪽 탐색기에서 파일을 더블클릭하면 기존의 노트를 열고 편집 할 수 있습니다.</source>
-      <translation> Double-click a file in the browser on the right to open and edit an existing word book.</translation>
+      <translation>Double-click a file in the browser on the right to open and edit an existing word book.</translation>
     </message>
     <message>
       <source>단어장 관리자 시작</source>
