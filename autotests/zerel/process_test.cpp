@@ -116,7 +116,7 @@ TEST(zerelProgram, SpeaksEnglishWhenAskedAndKoreanOtherwise) {
   const QString expected[] = {
       QStringLiteral("title: 오르반 탄드릴 단어장 관리자\nCommand2: 새 단어장 작성\nCommand3: 새 폴더"),
       QStringLiteral("title: Orban Tandril Word Book Manager\nCommand2: New word book\nCommand3: New folder")};
-  const QString notice[] = {QStringLiteral("지정된 단어장 폴더가 없습니다."), QStringLiteral("The word-book folder set does not exist.")};
+  const QString notice[] = {QStringLiteral("지정된 단어장 폴더가 없습니다."), QStringLiteral("The chosen word-book folder does not exist.")};
   for (int i = 0; i < 2; ++i) {
     testsupport::FakeHome home;
     const testsupport::ProgramLanguage language(languages[i]);

@@ -16,7 +16,7 @@
     <name>commandline</name>
     <message>
       <source>오르반 탄드릴 단어장 합치기/나누기 마법사: 여러 단어장을 하나로 합치거나 한 단어장을 나눕니다.</source>
-      <translation>Orban Tandril word book merge/divide wizard: merges several word books into one or divides one word book.</translation>
+      <translation>Orban Tandril Word Book Merge/Divide Wizard: merges several word books into one or divides one word book.</translation>
     </message>
   </context>
   <context>
@@ -34,15 +34,15 @@
     <name>dovan::frmmain</name>
     <message>
       <source>오르반 탄드릴 단어장 파일(*.ots)|*.ots|텍스트 파일(*.txt)|*.txt|모든 형식(*.*)|*.*</source>
-      <translation>Orban Tandril word book files (*.ots)|*.ots|Text files (*.txt)|*.txt|All formats (*.*)|*.*</translation>
+      <translation>Orban Tandril word books (*.ots)|*.ots|Text files (*.txt)|*.txt|All files (*.*)|*.*</translation>
     </message>
     <message>
       <source>오르반 탄드릴 단어장 파일(*.ots)|*.ots|텍스트 파일(*.txt)|*.txt|</source>
-      <translation>Orban Tandril word book files (*.ots)|*.ots|Text files (*.txt)|*.txt|</translation>
+      <translation>Orban Tandril word books (*.ots)|*.ots|Text files (*.txt)|*.txt|</translation>
     </message>
     <message>
       <source>|모든 형식(*.*)|*.*</source>
-      <translation>|All formats (*.*)|*.*</translation>
+      <translation>|All files (*.*)|*.*</translation>
     </message>
     <message>
       <source>단어장 열기</source>
@@ -78,7 +78,7 @@
     </message>
     <message>
       <source>합치기(&amp;C)</source>
-      <translation>&amp;Combine</translation>
+      <translation>&amp;Merge</translation>
     </message>
     <message>
       <source>나누기</source>
@@ -120,7 +120,7 @@
     </message>
     <message>
       <source>잘못되었습니다</source>
-      <translation>Something went wrong</translation>
+      <translation>No file was chosen.</translation>
     </message>
     <message>
       <source>저장되었습니다</source>

@@ -76,7 +76,7 @@
     </message>
     <message>
       <source>단어장 파일(*.ots)|*.ots</source>
-      <translation>Word book files (*.ots)|*.ots</translation>
+      <translation>Word books (*.ots)|*.ots</translation>
     </message>
     <message>
       <source>오류</source>
@@ -88,14 +88,14 @@
     <message>
       <source>저장할 파일의 확장자를 알 수 없습니다: %1
 .ots, .txt, .csv, .tsv, .kvtml 가운데 하나를 쓰십시오.</source>
-      <translation>Unknown extension of the file to write: %1
-Use one of .ots, .txt, .csv, .tsv, .kvtml.</translation>
+      <translation>The file to write has an unknown extension: %1
+Use .ots, .txt, .csv, .tsv or .kvtml.</translation>
     </message>
     <message>
       <source>Anki 꾸러미로는 저장할 수 없습니다: %1
 Anki에서 가져오려면 TSV 파일(.tsv)로 저장하십시오.</source>
       <translation>Cannot write an Anki package: %1
-To import into Anki, write a TSV file (.tsv).</translation>
+To import into Anki, write a TSV file (.tsv) instead.</translation>
     </message>
     <message>
       <source>변환하지 못했습니다. </source>
@@ -108,7 +108,7 @@ To import into Anki, write a TSV file (.tsv).</translation>
     <message>
       <source>오르반 탄드릴 Smart Converter: 자유로운 목록을 단어장으로 바꿉니다.
 --convert로는 창 없이 단어장의 형식을 바꿉니다(CSV, TSV, KVTML, Anki 꾸러미, 탄드릴 단어장).</source>
-      <translation>Orban Tandril Smart Converter: turns free lists into word books.
+      <translation>Orban Tandril Smart Converter: turns free-form lists into word books.
 With --convert it changes the format of a word book without a window (CSV, TSV, KVTML, Anki package, Tandril word book).</translation>
     </message>
     <message>
@@ -154,12 +154,12 @@ With --convert it changes the format of a word book without a window (CSV, TSV, 
     <message>
       <source>변환된 내용에 예외가 있을 수 있습니다.
 변환된 텍스트를 확인해 보시기 바랍니다.</source>
-      <translation>The converted text may have exceptions.
+      <translation>Some lines may not have converted as intended.
 Please check the converted text.</translation>
     </message>
     <message>
       <source>주의</source>
-      <translation>Caution</translation>
+      <translation>Warning</translation>
     </message>
   </context>
 </TS>

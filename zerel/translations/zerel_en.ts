@@ -75,27 +75,27 @@
     </message>
     <message>
       <source> 왼쪽의 '새 폴더'메뉴를 통해 오른쪽 현재 폴더에 새로운 폴더를 추가 할 수 있습니다.</source>
-      <translation> 'New folder' on the left adds a folder to the current folder shown on the right.</translation>
+      <translation>'New folder' on the left adds a folder to the current folder shown on the right.</translation>
     </message>
     <message>
       <source> 왼쪽의 '새 노트 작성' 메뉴를 통해 일반적인 브리샤PLUS 단어암기장, 용어암기장, 주관식 테스트 문항을 만들 수 있습니다.</source>
-      <translation> 'New word book' on the left makes ordinary BrishaPLUS word lists, term lists and written-answer test questions.</translation>
+      <translation>'New word book' on the left makes ordinary BrishaPLUS word lists, term lists and written-answer test questions.</translation>
     </message>
     <message>
       <source> 왼쪽의 '새 멀티미디어 노트 작성' 메뉴를 통해 동영상, 소리, 이미지, 웹페이지와 연동되는 단어장, 암기장, 테스트 문항을 만들 수 있습니다.</source>
-      <translation> 'New multimedia word book' on the left makes word books, study lists and test questions linked to videos, sounds, images and web pages.</translation>
+      <translation>'New multimedia word book' on the left makes word books, study lists and test questions linked to videos, sounds, images and web pages.</translation>
     </message>
     <message>
       <source> 왼쪽의 '새 동의어 노트 작성' 메뉴를 통해 토플 등의 동의어, 반의어, 유의어 단어장을 만들 수 있습니다.</source>
-      <translation> 'New synonym word book' on the left makes synonym, antonym and near-synonym word books, for TOEFL and the like.</translation>
+      <translation>'New synonym word book' on the left makes synonym, antonym and near-synonym word books, for TOEFL and the like.</translation>
     </message>
     <message>
       <source> 오른쪽 탐색기에서 파일을 더블클릭하면 기존의 노트를 열고 편집 할 수 있습니다.</source>
-      <translation> Double-click a file in the browser on the right to open and edit an existing word book.</translation>
+      <translation>Double-click a file in the browser on the right to open and edit an existing word book.</translation>
     </message>
     <message>
       <source>단어장 관리자 시작</source>
-      <translation>Word Book Manager start</translation>
+      <translation>Word Book Manager – Start</translation>
     </message>
   </context>
   <context>
@@ -130,7 +130,7 @@
     </message>
     <message>
       <source>탄드릴</source>
-      <translation>Tandril</translation>
+      <translation>Open in Tandril</translation>
     </message>
     <message>
       <source>모두 제거</source>
@@ -166,7 +166,7 @@
     </message>
     <message>
       <source>모든 지원 가능한 멀티미디어 파일(*.*)|*.*</source>
-      <translation>All supported multimedia files(*.*)|*.*</translation>
+      <translation>All supported multimedia files (*.*)|*.*</translation>
     </message>
   </context>
   <context>
@@ -177,11 +177,11 @@
     </message>
     <message>
       <source>지정된 단어장 폴더가 없습니다. </source>
-      <translation>The word-book folder set does not exist. </translation>
+      <translation>The chosen word-book folder does not exist. </translation>
     </message>
     <message>
       <source>으로 단어장 폴더를 이동합니다.</source>
-      <translation>will be used as the word-book folder instead.</translation>
+      <translation>is now used as the word-book folder.</translation>
     </message>
     <message>
       <source>안내</source>
@@ -223,7 +223,7 @@
     <name>zerel::WizardLogic</name>
     <message>
       <source>오르반 탄드릴 단어장(*.ots)|*.ots|텍스트 파일(*.txt)|*.txt|모든 파일 형식(*.*)|*.*</source>
-      <translation>Orban Tandril word books(*.ots)|*.ots|Text files(*.txt)|*.txt|All files(*.*)|*.*</translation>
+      <translation>Orban Tandril word books (*.ots)|*.ots|Text files (*.txt)|*.txt|All files (*.*)|*.*</translation>
     </message>
     <message>
       <source>단어(문제) :</source>
@@ -315,7 +315,7 @@
     </message>
     <message>
       <source>예: 정답보기/보기2/보기2/보기3</source>
-      <translation>Example: answer/choice2/choice2/choice3</translation>
+      <translation>Example: answer/choice2/choice3/choice4</translation>
     </message>
     <message>
       <source>수정</source>
@@ -352,7 +352,7 @@
     <message>
       <source>이 단어장은 %1번째 줄의 빈 줄에서 읽기를 멈추어, 그 뒤의 %2줄을 불러오지 못했습니다.
 지금 저장하면 불러오지 못한 %2줄이 파일에서 사라집니다. 그래도 저장하시겠습니까?</source>
-      <translation>Reading this word book stopped at the blank line %1, so the %2 lines after it were not loaded.
+      <translation>Reading this word book stopped at a blank line (line %1), so the %2 lines after it were not loaded.
 Saving now removes those %2 lines from the file. Save anyway?</translation>
     </message>
     <message>
