@@ -102,7 +102,7 @@ TEST(dovanProgram, SpeaksEnglishWhenAskedAndKoreanOtherwise) {
   testsupport::FakeHome home;
   const char *languages[] = {"ko", "en"};
   const QString expected[] = {QStringLiteral("title: 오르반 탄드릴 단어장 합치기/나누기 마법사 v1.1\ncmdcombine: 합치기(&C) [disabled]"),
-                              QStringLiteral("title: Orban Tandril Word Book Merge/Divide Wizard v1.1\ncmdcombine: &Merge [disabled]")};
+                              QStringLiteral("title: Orvane Tandril Word Book Merge/Divide Wizard v1.1\ncmdcombine: &Merge [disabled]")};
   for (int i = 0; i < 2; ++i) {
     const testsupport::ProgramLanguage language(languages[i]);
     const ProbedRun run = runProbed(QStringLiteral("dovan"), {"title", "show cmdcombine", "close"});

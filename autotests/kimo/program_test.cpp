@@ -72,7 +72,7 @@ TEST(kimoProgram, SpeaksEnglishOrKoreanAndWritesTheSameBookInEither) {
   QByteArray written[2];
   const char *languages[] = {"ko", "en"};
   const QString titles[] = {QStringLiteral("title: 오르반 탄드릴 Smart Converter v0.5"),
-                            QStringLiteral("title: Orban Tandril Smart Converter v0.5")};
+                            QStringLiteral("title: Orvane Tandril Smart Converter v0.5")};
   for (int i = 0; i < 2; ++i) {
     const testsupport::ProgramLanguage language(languages[i]);
     const QString book = QDir(home.documents()).filePath(QStringLiteral("단어장-%1.ots").arg(QLatin1String(languages[i])));

@@ -115,7 +115,7 @@ TEST(zerelProgram, SpeaksEnglishWhenAskedAndKoreanOtherwise) {
   const char *languages[] = {"ko", "en"};
   const QString expected[] = {
       QStringLiteral("title: 오르반 탄드릴 단어장 관리자\nCommand2: 새 단어장 작성\nCommand3: 새 폴더"),
-      QStringLiteral("title: Orban Tandril Word Book Manager\nCommand2: New word book\nCommand3: New folder")};
+      QStringLiteral("title: Orvane Tandril Word Book Manager\nCommand2: New word book\nCommand3: New folder")};
   const QString notice[] = {QStringLiteral("지정된 단어장 폴더가 없습니다."), QStringLiteral("The chosen word-book folder does not exist.")};
   for (int i = 0; i < 2; ++i) {
     testsupport::FakeHome home;

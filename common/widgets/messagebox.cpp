@@ -96,6 +96,9 @@ QFileDialog *makeDialog(QWidget *parent, const QString &title, const QString &pi
   auto *dialog = new QFileDialog(parent, title, directory, qtFilter(pipeFilter));
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   dialog->setObjectName(QStringLiteral("suiteFileDialog"));
+  // Our labels carry their patterns already ("단어장 파일(*.ots)"); Qt's
+  // pattern group after them is for matching, not for showing twice.
+  dialog->setOption(QFileDialog::HideNameFilterDetails);
   if (parent) dialog->setWindowModality(Qt::WindowModal);
   return dialog;
 }
@@ -138,10 +141,16 @@ void chooseSaveFile(QWidget *parent, const QString &title, const QString &pipeFi
   dialog->setAcceptMode(QFileDialog::AcceptSave);
   dialog->setFileMode(QFileDialog::AnyFile);
   if (overwrite == Overwrite::CallerAsks) dialog->setOption(QFileDialog::DontConfirmOverwrite);
-  // A name typed without an extension gets the chosen filter's.
-  dialog->setDefaultSuffix(suffixOfFilter(dialog->selectedNameFilter()));
+  // A name typed without an extension gets the chosen filter's. With the
+  // patterns hidden, Qt may name a filter by its shown name alone.
+  auto suffixOfChosen = [dialog](const QString &filter) {
+    for (const QString &entry : dialog->nameFilters())
+      if (entry == filter || entry.startsWith(filter + QStringLiteral(" ("))) return suffixOfFilter(entry);
+    return suffixOfFilter(filter);
+  };
+  dialog->setDefaultSuffix(suffixOfChosen(dialog->selectedNameFilter()));
   QObject::connect(dialog, &QFileDialog::filterSelected, dialog,
-                   [dialog](const QString &filter) { dialog->setDefaultSuffix(suffixOfFilter(filter)); });
+                   [dialog, suffixOfChosen](const QString &filter) { dialog->setDefaultSuffix(suffixOfChosen(filter)); });
   connectChoice(dialog, std::move(chosen), std::move(cancelled));
 }
 

@@ -30,7 +30,8 @@ void ask(QWidget *parent, const QString &text, const QString &title, Icon icon,
 void askText(QWidget *parent, const QString &prompt, const QString &title, const QString &proposed,
              std::function<void(bool ok, const QString &text)> answer);
 
-// "Name (*.a;*.b)|*.a;*.b|All (*.*)|*.*" into Qt's "Name (*.a;*.b) (*.a *.b);;All (*.*) (*)".
+// "Name (*.a;*.b)|*.a;*.b|All (*.*)|*.*" into Qt's "Name (*.a;*.b) (*.a *.b);;All (*.*) (*)";
+// the dialogs show only the names, as the pipe form means.
 QString qtFilter(const QString &pipeFilter);
 
 // File dialogs; chosen(path) only when the user picked something.

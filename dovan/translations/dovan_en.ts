@@ -16,7 +16,7 @@
     <name>commandline</name>
     <message>
       <source>오르반 탄드릴 단어장 합치기/나누기 마법사: 여러 단어장을 하나로 합치거나 한 단어장을 나눕니다.</source>
-      <translation>Orban Tandril Word Book Merge/Divide Wizard: merges several word books into one or divides one word book.</translation>
+      <translation>Orvane Tandril Word Book Merge/Divide Wizard: merges several word books into one or divides one word book.</translation>
     </message>
   </context>
   <context>
@@ -34,11 +34,11 @@
     <name>dovan::frmmain</name>
     <message>
       <source>오르반 탄드릴 단어장 파일(*.ots)|*.ots|텍스트 파일(*.txt)|*.txt|모든 형식(*.*)|*.*</source>
-      <translation>Orban Tandril word books (*.ots)|*.ots|Text files (*.txt)|*.txt|All files (*.*)|*.*</translation>
+      <translation>Orvane Tandril word books (*.ots)|*.ots|Text files (*.txt)|*.txt|All files (*.*)|*.*</translation>
     </message>
     <message>
       <source>오르반 탄드릴 단어장 파일(*.ots)|*.ots|텍스트 파일(*.txt)|*.txt|</source>
-      <translation>Orban Tandril word books (*.ots)|*.ots|Text files (*.txt)|*.txt|</translation>
+      <translation>Orvane Tandril word books (*.ots)|*.ots|Text files (*.txt)|*.txt|</translation>
     </message>
     <message>
       <source>|모든 형식(*.*)|*.*</source>
@@ -54,7 +54,7 @@
     </message>
     <message>
       <source>오르반 탄드릴 단어장 합치기/나누기 마법사 v1.1</source>
-      <translation>Orban Tandril Word Book Merge/Divide Wizard v1.1</translation>
+      <translation>Orvane Tandril Word Book Merge/Divide Wizard v1.1</translation>
     </message>
     <message>
       <source>합치기</source>

@@ -16,7 +16,7 @@
     <name>kimo::frmmain</name>
     <message>
       <source>오르반 탄드릴 Smart Converter v0.5</source>
-      <translation>Orban Tandril Smart Converter v0.5</translation>
+      <translation>Orvane Tandril Smart Converter v0.5</translation>
     </message>
     <message>
       <source>1단계 : 텍스트 문서를 아래 칸에 복사-붙여넣기 하세요. 양이 너무 많아 짤릴 경우엔 분할해서 삽입해 주세요.</source>
@@ -108,7 +108,7 @@ To import into Anki, write a TSV file (.tsv) instead.</translation>
     <message>
       <source>오르반 탄드릴 Smart Converter: 자유로운 목록을 단어장으로 바꿉니다.
 --convert로는 창 없이 단어장의 형식을 바꿉니다(CSV, TSV, KVTML, Anki 꾸러미, 탄드릴 단어장).</source>
-      <translation>Orban Tandril Smart Converter: turns free-form lists into word books.
+      <translation>Orvane Tandril Smart Converter: turns free-form lists into word books.
 With --convert it changes the format of a word book without a window (CSV, TSV, KVTML, Anki package, Tandril word book).</translation>
     </message>
     <message>

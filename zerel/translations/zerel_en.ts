@@ -5,14 +5,14 @@
     <name>commandline</name>
     <message>
       <source>오르반 탄드릴 단어장 관리자: 단어장 폴더를 둘러보고, 마법사로 단어장을 만들고 고칩니다.</source>
-      <translation>Orban Tandril Word Book Manager: browses the word-book folder and creates and edits word books with a wizard.</translation>
+      <translation>Orvane Tandril Word Book Manager: browses the word-book folder and creates and edits word books with a wizard.</translation>
     </message>
   </context>
   <context>
     <name>frmmain</name>
     <message>
       <source>오르반 탄드릴 단어장 관리자</source>
-      <translation>Orban Tandril Word Book Manager</translation>
+      <translation>Orvane Tandril Word Book Manager</translation>
     </message>
     <message>
       <source>단어장 작업 폴더 :</source>
@@ -67,7 +67,7 @@
     <name>frmstart</name>
     <message>
       <source>오르반 탄드릴 단어장 관리자</source>
-      <translation>Orban Tandril Word Book Manager</translation>
+      <translation>Orvane Tandril Word Book Manager</translation>
     </message>
     <message>
       <source>단어장을 만들고, 고치고, 정리합니다.</source>
@@ -189,7 +189,7 @@
     </message>
     <message>
       <source>오르반 탄드릴 노트관리의 기본폴더를 변경합니다. 오르반 탄드릴와 연동됩니다.</source>
-      <translation>Changes the default folder of Orban Tandril's word books. Orban Tandril uses the same folder.</translation>
+      <translation>Changes the default folder of Orvane Tandril's word books. Orvane Tandril uses the same folder.</translation>
     </message>
     <message>
       <source>새 폴더를 작성합니다.</source>
@@ -223,7 +223,7 @@
     <name>zerel::WizardLogic</name>
     <message>
       <source>오르반 탄드릴 단어장(*.ots)|*.ots|텍스트 파일(*.txt)|*.txt|모든 파일 형식(*.*)|*.*</source>
-      <translation>Orban Tandril word books (*.ots)|*.ots|Text files (*.txt)|*.txt|All files (*.*)|*.*</translation>
+      <translation>Orvane Tandril word books (*.ots)|*.ots|Text files (*.txt)|*.txt|All files (*.*)|*.*</translation>
     </message>
     <message>
       <source>단어(문제) :</source>
@@ -259,7 +259,7 @@
     </message>
     <message>
       <source>※ 기본적으로 단어(문제)이름과 동일한 멀티미디어 파일은 오르반 탄드릴에서 자동으로 인식합니다.</source>
-      <translation>※ Orban Tandril finds a multimedia file named like the word (question) by itself.</translation>
+      <translation>※ Orvane Tandril finds a multimedia file named like the word (question) by itself.</translation>
     </message>
     <message>
       <source>동의어 단어장 %1</source>
@@ -339,7 +339,7 @@
     </message>
     <message>
       <source>파일 내용에 공백 행이 있거나 올바른 오르반 탄드릴 단어장 파일이 아닙니다.</source>
-      <translation>The file has a blank line or is not a valid Orban Tandril word book.</translation>
+      <translation>The file has a blank line or is not a valid Orvane Tandril word book.</translation>
     </message>
     <message>
       <source>파일이 손상되었거나 존재하지 않습니다.</source>
@@ -407,7 +407,7 @@ Saving now replaces its original content with the rows of the table. Save anyway
     </message>
     <message>
       <source>오르반 탄드릴를 실행하는데 실패하였습니다.</source>
-      <translation>Orban Tandril could not be started.</translation>
+      <translation>Orvane Tandril could not be started.</translation>
     </message>
     <message>
       <source>올바른 위치에 파일이 존재하는지 확인해 주세요.</source>
