@@ -8,7 +8,11 @@ end-to-end runs drive them (autotests/e2e/e2e.py: the window probe says where
 the controls are, xdotool clicks and types), every wait polls with a time
 limit, and each picture is cut to its window (import -window <id>).
 
-    screenshots.py --bin DIR --plugins DIR --out DIR
+    screenshots.py --bin DIR --plugins DIR --out DIR [--lang ko|en]
+
+With --lang en the programs speak English (TANDRIL_LANG=en, an English
+locale); the texts the script waits for are looked up in the repository's
+English catalogues, so it follows their wording as it changes.
 
 Exit status 0 when every picture was taken; otherwise 1, with what failed and
 a picture of the whole screen at that moment.
@@ -23,6 +27,7 @@ import sys
 import tempfile
 import time
 import types
+import xml.etree.ElementTree as ElementTree
 
 sys.dont_write_bytecode = True  # nothing of this run is left in the source tree
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "autotests", "e2e"))
@@ -30,6 +35,38 @@ import e2e  # noqa: E402  (the shared driver of the real programs)
 from e2e import BOOK_FOLDER, DOVAN, KIMO, TANDRIL, ZEREL, Failure, cp949_lines  # noqa: E402
 
 OBJECT = "오르반 탄드릴 객관식 테스트"
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
+CATALOGUES = ["tandril", "zerel", "kimo", "dovan", "common"]
+
+
+class Texts:
+    """The programs' texts in the language of the run: Korean as the sources are, or their English."""
+
+    def __init__(self, lang):
+        self.lang = lang
+        self.by_context = {}
+        if lang == "ko":
+            return
+        for name in CATALOGUES:
+            path = os.path.join(ROOT, name, "translations", f"{name}_en.ts")
+            for context in ElementTree.parse(path).getroot().iter("context"):
+                for message in context.iter("message"):
+                    translation = message.find("translation")
+                    forms = [form.text or "" for form in translation.iter("numerusform")]
+                    text = forms[-1] if forms else translation.text or ""
+                    self.by_context[(context.findtext("name"), message.findtext("source"))] = text
+
+    def __call__(self, context, source):
+        if self.lang == "ko":
+            return source
+        if (context, source) not in self.by_context:
+            raise Failure(f"no English for {source!r} in the context {context!r}")
+        return self.by_context[(context, source)]
+
+    def environment(self):
+        if self.lang == "ko":
+            return {}
+        return {"TANDRIL_LANG": "en", "LANG": "en_US.UTF-8", "LANGUAGE": "en_US:en"}
 TIME_LIMIT = 240  # seconds for all pictures; they take well under a minute
 
 # A small word book of everyday words, the kind a learner starts with.
@@ -48,6 +85,7 @@ class Shots:
     def __init__(self, args):
         self.args = args
         self.out = os.path.abspath(args.out)
+        self.tr = Texts(args.lang)
         self.works = []
         self.runs = []
         self.taken = []
@@ -58,6 +96,7 @@ class Shots:
         work = tempfile.mkdtemp(prefix=f"{name}-")
         self.works.append(work)
         run = e2e.Run(types.SimpleNamespace(bin=self.args.bin, plugins=self.args.plugins, work=work))
+        run.env.update(self.tr.environment())
         self.runs.append(run)
         # The word-book folder is there already, so no first-run notice stands in front; it holds a
         # book of each of the two extensions our books use, and a folder to browse into.
@@ -95,49 +134,54 @@ class Shots:
 def tandril_shots(shots):
     run = shots.fresh_run("tandril")
     book = os.path.join(run.documents, BOOK_FOLDER, "과일 단어장.ots")
-    tandril = e2e.start_tandril(run, book)
-    tandril.widget(TANDRIL, "lvflist", where=lambda w: [r["cells"] for r in w.get("rows", ())] == [[book, "12개"]])
-    shots.take(tandril, TANDRIL, "tandril-test-setup")
+    tr = shots.tr
+    main, test = tr("ShellLogic", TANDRIL), tr("ObjectiveWindow", OBJECT)
+    tandril = run.start("tandril", book)
+    count = tr("Workspace", "%n개").replace("%n", "12")
+    tandril.widget(main, "lvflist", where=lambda w: [r["cells"] for r in w.get("rows", ())] == [[book, count]])
+    shots.take(tandril, main, "tandril-test-setup")
 
-    tandril.click(TANDRIL, "labbutton(0)")  # "시작": the folder browser
-    tandril.wait_text(TANDRIL, "lablabel", "오르반 탄드릴 시작")
-    tandril.widget(TANDRIL, "lvfile", where=lambda w: w.get("rowCount", 0) >= 1)
-    shots.take(tandril, TANDRIL, "tandril-start")
+    tandril.click(main, "labbutton(0)")  # "시작": the folder browser
+    tandril.wait_text(main, "lablabel", tr("ShellLogic", "오르반 탄드릴 시작"))
+    tandril.widget(main, "lvfile", where=lambda w: w.get("rowCount", 0) >= 1)
+    shots.take(tandril, main, "tandril-start")
 
-    tandril.click(TANDRIL, "labbutton(1)")  # back to "테스트 준비"
-    tandril.wait_text(TANDRIL, "lablabel", "오르반 탄드릴 테스트 준비")
-    tandril.click(TANDRIL, "userbt1(1)")  # "객관식테스트"
-    tandril.gone(TANDRIL)
-    tandril.window(OBJECT)
+    tandril.click(main, "labbutton(1)")  # back to "테스트 준비"
+    tandril.wait_text(main, "lablabel", tr("ShellLogic", "오르반 탄드릴 테스트 준비"))
+    tandril.click(main, "userbt1(1)")  # "객관식테스트"
+    tandril.gone(main)
+    tandril.window(test)
     # Answer the first question rightly and wait for the second, so the status line has figures in it.
-    asked = tandril.widget(OBJECT, "labquestion", where=lambda w: w.get("text", "").startswith("Q1 "))["text"]
+    asked = tandril.widget(test, "labquestion", where=lambda w: w.get("text", "").startswith("Q1 "))["text"]
     word = dict((meaning, word) for word, meaning in ENTRIES)[asked[len("Q1 "):]]
-    choice = next((w for w in e2e.walk(tandril.window(OBJECT))
+    choice = next((w for w in e2e.walk(tandril.window(test))
                    if w.get("name", "").startswith("cmdanswer") and w.get("text") == word), None)
     if choice is None:
         raise Failure(f"the objective test does not offer the answer {word!r} to {asked!r}")
-    tandril.click(OBJECT, choice["name"])
-    tandril.widget(OBJECT, "labquestion", where=lambda w: w.get("text", "").startswith("Q2 "), timeout=20)
-    shots.take(tandril, OBJECT, "tandril-objective-test")
+    tandril.click(test, choice["name"])
+    tandril.widget(test, "labquestion", where=lambda w: w.get("text", "").startswith("Q2 "), timeout=20)
+    shots.take(tandril, test, "tandril-objective-test")
     tandril.stop()
 
 
 def zerel_shots(shots):
     run = shots.fresh_run("zerel")
+    title = shots.tr("frmmain", ZEREL)
     zerel = run.start("zerel")
-    zerel.window(ZEREL)
-    zerel.widget(ZEREL, "frmstart")  # the welcome page inside the manager
-    zerel.widget(ZEREL, "lvfile", where=lambda w: w.get("rowCount", 0) >= 1)
-    shots.take(zerel, ZEREL, "zerel")
+    zerel.window(title)
+    zerel.widget(title, "frmstart")  # the welcome page inside the manager
+    zerel.widget(title, "lvfile", where=lambda w: w.get("rowCount", 0) >= 1)
+    shots.take(zerel, title, "zerel")
     zerel.stop()
 
 
 def kimo_shots(shots):
     run = shots.fresh_run("kimo")
+    title = shots.tr("kimo::frmmain", KIMO)
     kimo = run.start("kimo")
-    kimo.window(KIMO)
-    kimo.type_into(KIMO, "rtf", "apple 사과\nbanana,바나나\ncherry - 버찌\n")
-    shots.take(kimo, KIMO, "kimo")
+    kimo.window(title)
+    kimo.type_into(title, "rtf", "apple 사과\nbanana,바나나\ncherry - 버찌\n")
+    shots.take(kimo, title, "kimo")
     kimo.stop()
 
 
@@ -145,14 +189,15 @@ def dovan_shots(shots):
     run = shots.fresh_run("dovan")
     folder = os.path.join(run.documents, BOOK_FOLDER)
     sources = [os.path.join(folder, "과일 단어장.ots"), os.path.join(folder, "동물 단어장.txt")]
+    title = shots.tr("dovan::frmmain", DOVAN)
     dovan = run.start("dovan")
-    dovan.window(DOVAN)
+    dovan.window(title)
     for n, source in enumerate(sources, 1):
-        dovan.click(DOVAN, "cmdAdd")  # "추가(&A)"
-        dovan.choose_file("단어장 열기", source)
-        dovan.widget(DOVAN, "lst", where=lambda w: [r["text"] for r in w.get("rows", ())] == sources[:n])
-    dovan.type_into(DOVAN, "txtPath", os.path.join(folder, "합친 단어장.ots"))
-    shots.take(dovan, DOVAN, "dovan")
+        dovan.click(title, "cmdAdd")  # "추가(&A)"
+        dovan.choose_file(shots.tr("dovan::frmmain", "단어장 열기"), source)
+        dovan.widget(title, "lst", where=lambda w: [r["text"] for r in w.get("rows", ())] == sources[:n])
+    dovan.type_into(title, "txtPath", os.path.join(folder, "합친 단어장.ots"))
+    shots.take(dovan, title, "dovan")
     dovan.stop()
 
 
@@ -164,6 +209,7 @@ def main():
     parser.add_argument("--bin", required=True, help="the folder of the four programs")
     parser.add_argument("--plugins", required=True, help="the plugin folder holding generic/libe2eprobe.so")
     parser.add_argument("--out", required=True, help="where the pictures go")
+    parser.add_argument("--lang", choices=("ko", "en"), default="ko", help="the language the programs speak (default ko)")
     parser.add_argument("only", nargs="*", metavar="PROGRAM", help=f"programs to picture: {', '.join(SHOTS)} (default: all)")
     args = parser.parse_args()
     unknown = [name for name in args.only if name not in SHOTS]
