@@ -421,9 +421,9 @@ This folder is used (and made) instead:
 Qt 6 (LGPL 3) 위에서 만들었고, 화면 글꼴로 Noto Sans CJK
 (SIL Open Font License 1.1)를 씁니다.</source>
         <translation>A word-book study program for learners who study in Korean.
-It comes with written, multiple-choice, synonym and given-choice tests,
-flash cards, the note viewer and the clip note, the word book manager,
-the smart converter and the merge/divide wizard.
+It comes with typed-answer, multiple-choice, synonym and custom
+multiple-choice tests, flash cards, the word book viewer and the clip board,
+the word book manager, the smart converter and the merge/divide wizard.
 
 Made by the Orvane Tandril team.
 Built on Qt 6 (LGPL 3); the screen font is Noto Sans CJK

@@ -79,7 +79,7 @@
     </message>
     <message>
       <source> 왼쪽의 '새 노트 작성' 메뉴를 통해 일반적인 브리샤PLUS 단어암기장, 용어암기장, 주관식 테스트 문항을 만들 수 있습니다.</source>
-      <translation>'New word book' on the left makes ordinary BrishaPLUS word lists, term lists and written-answer test questions.</translation>
+      <translation>'New word book' on the left makes ordinary BrishaPLUS word lists, term lists and typed-answer test questions.</translation>
     </message>
     <message>
       <source> 왼쪽의 '새 멀티미디어 노트 작성' 메뉴를 통해 동영상, 소리, 이미지, 웹페이지와 연동되는 단어장, 암기장, 테스트 문항을 만들 수 있습니다.</source>
