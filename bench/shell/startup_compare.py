@@ -136,7 +136,10 @@ def measure(command, title_part, home):
     forget_document_locks(home)
     env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
                XDG_DATA_HOME=os.path.join(home, ".local/share"), XDG_CACHE_HOME=os.path.join(home, ".cache"),
-               XDG_RUNTIME_DIR=os.path.join(home, "run"))
+               XDG_RUNTIME_DIR=os.path.join(home, "run"),
+               # tandril as a Korean desktop starts it, whatever this machine's locale ("env
+               # TANDRIL_LANG=en" in a command measures the English one).
+               TANDRIL_LANG="ko")
     env.pop("QT_QPA_PLATFORM", None)
     os.makedirs(env["XDG_RUNTIME_DIR"], mode=0o700, exist_ok=True)
     start = time.monotonic()
@@ -197,6 +200,8 @@ def main():
         parser.add_argument(f"--{name}", default=shutil.which(name) or f"/usr/bin/{name}")
     parser.add_argument("--baseline", help="another tandril to measure beside it, e.g. the build before a change")
     parser.add_argument("--runs", type=int, default=7)
+    parser.add_argument("--languages", action="store_true",
+                        help="measure tandril in Korean and in English (TANDRIL_LANG) beside each other too")
     args = parser.parse_args()
     args.tandril = args.tandril or os.path.join(args.build, "bin", "tandril")
     bare = os.path.join(args.build, "bench", "bin", "shell_bare_window")
@@ -233,6 +238,14 @@ def main():
         prepare_tandril_home(programs["baseline"][1])
         cases[0][1]["baseline"] = [args.baseline]
         cases[1][1]["baseline"] = [args.baseline, book]
+    if args.languages:
+        # env execs tandril in its own place, so the process measured is tandril's.
+        for lang, title in (("ko", "탄드릴5"), ("en", "Tandril 5")):
+            name = f"tandril {lang}"
+            programs[name] = (title, os.path.join(work, f"home-{lang}"))
+            prepare_tandril_home(programs[name][1])
+            cases[0][1][name] = ["env", f"TANDRIL_LANG={lang}", args.tandril]
+            cases[1][1][name] = ["env", f"TANDRIL_LANG={lang}", args.tandril, book]
     if bare:
         programs["bare Qt"] = ("탄드릴 비교용", os.path.join(work, "home-bare"))
         for _, commands in cases:
@@ -262,6 +275,10 @@ def main():
             k = med[name]
             print(f"  tandril / {name:10} window {t[0] / k[0]:4.2f}x   idle {t[1] / k[1]:4.2f}x   "
                   f"peak {t[2] / k[2]:4.2f}x")
+        if args.languages:
+            e, k = med["tandril en"], med["tandril ko"]
+            print(f"  English / Korean      window {e[0] / k[0]:4.2f}x   idle {e[1] / k[1]:4.2f}x   "
+                  f"peak {e[2] / k[2]:4.2f}x")
     shutil.rmtree(work, ignore_errors=True)
 
 
