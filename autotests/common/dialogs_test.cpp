@@ -48,8 +48,9 @@ TEST(SuiteDialogs, ABareNameGetsTheFilterExtensionAndTheFolderPickerHasOurTitle)
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(dialog->defaultSuffix(), QStringLiteral("ots"));
   // The filter box shows each name once, without Qt's pattern group after it.
-  if (auto *filters = dialog->findChild<QComboBox *>(QStringLiteral("fileTypeCombo")))
-    EXPECT_EQ(filters->itemText(0), QStringLiteral("단어장 파일"));
+  const auto *filters = dialog->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+  ASSERT_NE(filters, nullptr);
+  EXPECT_EQ(filters->itemText(0), QStringLiteral("단어장 파일"));
   dialog->selectNameFilter(dialog->nameFilters().value(1));
   Q_EMIT dialog->filterSelected(dialog->nameFilters().value(1));
   EXPECT_EQ(dialog->defaultSuffix(), QStringLiteral("txt"));

@@ -19,8 +19,6 @@ using namespace kit;
 namespace {
 
 constexpr int kWidth = MainFrame::kWidth;
-constexpr int kHeight = MainFrame::kHeight;
-constexpr int kMenuWidth = MainFrame::kMenuWidth;
 constexpr int kTitleHeight = 30;
 constexpr int kPanelTop = 79;    // the panels' top edge, 1185 twips
 constexpr qreal kCorner = 14.5;  // corners are ellipses of 29 x 29 pixels
