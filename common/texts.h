@@ -12,3 +12,10 @@ QString trimSpaces(const QString &text);
 // A date as the system writes it in short form (the word books' date tag and
 // the status bars).
 QString shortDate(const QDate &date, const QLocale &locale = QLocale::system());
+
+// The titles of the suite's message boxes, in the language in effect.
+namespace titles {
+QString error();    // "오류"
+QString notice();   // "안내"
+QString warning();  // "주의"
+}  // namespace titles

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "common/formats/formats.h"
+#include "common/texts.h"
 #include "common/widgets/messagebox.h"
 
 namespace dovan {
@@ -165,7 +166,7 @@ void frmmain::remember(const QString &path) {
 
 // The program's one failure message, followed by what failed and why.
 void frmmain::showError(const QString &what) {
-  ui::message(this, tr("오류가 발생하였습니다.\n") + what, tr("오류"), ui::Icon::Error);
+  ui::message(this, tr("오류가 발생하였습니다.\n") + what, titles::error(), ui::Icon::Error);
 }
 
 void frmmain::refreshSources() {
@@ -225,7 +226,7 @@ void frmmain::removeRows() { logic_.removeSelected(selectedRows()); }
 void frmmain::saveRows() {
   chooseSave_(this, saveTitle(), bookFilter(), startFolder(), [this, marks = selectedRows()](const QString &path) {
     if (path.isEmpty()) {
-      ui::message(this, tr("잘못되었습니다"), tr("오류"), ui::Icon::Error);
+      ui::message(this, tr("잘못되었습니다"), titles::error(), ui::Icon::Error);
       return;
     }
     remember(path);

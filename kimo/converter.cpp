@@ -140,6 +140,5 @@ QString SmartConverter::warningText() {
   return QCoreApplication::translate("kimo", "변환된 내용에 예외가 있을 수 있습니다.\n변환된 텍스트를 확인해 보시기 바랍니다.");
 }
 
-QString SmartConverter::warningTitle() { return QCoreApplication::translate("kimo", "주의"); }
 
 }  // namespace kimo

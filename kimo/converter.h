@@ -61,7 +61,6 @@ class SmartConverter {
   bool save(const QString &path, const QString &workText, const QDate &today, QString *error = nullptr) const;
 
   static QString warningText();
-  static QString warningTitle();
 
  private:
   Choice choice_ = Choice::Space;

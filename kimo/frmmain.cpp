@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "common/textfile.h"
+#include "common/texts.h"
 #include "common/widgets/messagebox.h"
 #include "kimo/frmexample.h"
 
@@ -167,7 +168,7 @@ void frmmain::convert() {
     const QString converted = logic_.convert(workTextFromEditor(rtf_->toPlainText()));
     rtf_->setPlainText(editorTextFromWork(converted));
   }
-  ui::message(this, SmartConverter::warningText(), SmartConverter::warningTitle(), ui::Icon::Information);
+  ui::message(this, SmartConverter::warningText(), titles::warning(), ui::Icon::Information);
 }
 
 void frmmain::save() {
@@ -181,7 +182,7 @@ void frmmain::save() {
     QString reason;
     // The text stays in the editor whatever happens, so nothing is lost.
     if (!logic_.save(path, workTextFromEditor(rtf_->toPlainText()), QDate::currentDate(), &reason))
-      ui::message(this, textfile::describeFailure(true, path, reason), tr("오류"), ui::Icon::Error);
+      ui::message(this, textfile::describeFailure(true, path, reason), titles::error(), ui::Icon::Error);
   });
 }
 

@@ -5,10 +5,10 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QTranslator>
 #include <QTreeWidget>
 
 #include <memory>
+#include <optional>
 
 #include "autotests/history/historyfixture.h"
 #include "autotests/net/waituntil.h"
@@ -144,7 +144,6 @@ TEST(Frmstats, ExportWritesTheFileAndTellsTheLearner) {
 
 // The language changes what the window says, never the file it exports.
 TEST(Frmstats, SpeaksEitherLanguageAndExportsTheSameFile) {
-  const QString catalogues = qEnvironmentVariable("SUITE_BIN_DIR") + QStringLiteral("/translations");
   const struct {
     const char *title, *summary, *hardHeader, *exportCaption, *done;
   } expected[] = {
@@ -156,12 +155,10 @@ TEST(Frmstats, SpeaksEitherLanguageAndExportsTheSameFile) {
   StatsFixture f;
   QByteArray exported[2];
   for (int i = 0; i < 2; ++i) {
-    QTranslator tandrilEnglish, commonEnglish;  // removed from the application as they go
+    std::optional<testsupport::EnglishCatalogues> english;  // leaves the application with the turn
     if (i == 1) {
-      ASSERT_TRUE(tandrilEnglish.load(QStringLiteral("tandril_en"), catalogues)) << catalogues.toStdString();
-      ASSERT_TRUE(commonEnglish.load(QStringLiteral("common_en"), catalogues));
-      QCoreApplication::installTranslator(&commonEnglish);
-      QCoreApplication::installTranslator(&tandrilEnglish);
+      english.emplace({"tandril_en", "common_en"});
+      ASSERT_TRUE(english->loaded()) << english->folder().toStdString();
     }
     frmstats *window = f.open();
     const auto &e = expected[i];

@@ -4,13 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QCoreApplication>
 #include <QPushButton>
-#include <QTranslator>
 
 #include <memory>
+#include <optional>
 
 #include "autotests/support/studyfixture.h"
+#include "autotests/support/testsupport.h"
 #include "common/widgets/userbt.h"
 #include "tandril/views/cards/cardwindow.h"
 #include "tandril/views/clip/frmclip.h"
@@ -20,7 +20,6 @@ namespace {
 
 TEST(StudyWindowsLanguage, EachWindowSpeaksTheInstalledLanguage) {
   qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-  const QString catalogues = qEnvironmentVariable("SUITE_BIN_DIR") + QStringLiteral("/translations");
   const struct {
     bool english;
     const char *noteTitle, *noteButton, *cardsTitle, *slideButton, *clipTitle, *clipButton, *total, *rowCount;
@@ -32,10 +31,10 @@ TEST(StudyWindowsLanguage, EachWindowSpeaksTheInstalledLanguage) {
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.english ? "English" : "Korean");
-    QTranslator english;  // leaves the application with the case
+    std::optional<testsupport::EnglishCatalogues> english;  // leaves the application with the case
     if (c.english) {
-      ASSERT_TRUE(english.load(QStringLiteral("tandril_en"), catalogues)) << catalogues.toStdString();
-      QCoreApplication::installTranslator(&english);
+      english.emplace({"tandril_en"});
+      ASSERT_TRUE(english->loaded()) << english->folder().toStdString();
     }
     StudyFixture f;
     f.openBook({"apple", "사과", "pear", "배", "plum", "자두"});

@@ -16,8 +16,9 @@
 #include <QStackedWidget>
 #include <QTest>
 #include <QTimer>
-#include <QTranslator>
 #include <QTreeView>
+
+#include <optional>
 
 #include "autotests/support/testsupport.h"
 #include "autotests/support/studyfixture.h"
@@ -491,7 +492,6 @@ TEST_F(SynonymWindow, EnterOnTheEndPanelOpensTheNoteViewer) {
 // and Korean without it, from its caption to the end of the run; the word
 // table's marks come out the same in either language.
 TEST(TestWindowLanguage, EachWindowSpeaksTheLanguageOfTheCatalogue) {
-  const QString catalogues = qEnvironmentVariable("SUITE_BIN_DIR") + QStringLiteral("/translations");
   const struct {
     const char *name;
     QWidget *(*make)(const StudyContext &);
@@ -521,10 +521,10 @@ TEST(TestWindowLanguage, EachWindowSpeaksTheLanguageOfTheCatalogue) {
     std::vector<std::uint8_t> marks[2];
     for (int english = 0; english < 2; ++english) {
       SCOPED_TRACE(std::string(window.name) + (english ? " in English" : " in Korean"));
-      QTranslator tandrilEnglish;  // leaves the application with the loop's turn
+      std::optional<testsupport::EnglishCatalogues> catalogues;  // leaves the application with the loop's turn
       if (english) {
-        ASSERT_TRUE(tandrilEnglish.load(QStringLiteral("tandril_en"), catalogues)) << catalogues.toStdString();
-        QCoreApplication::installTranslator(&tandrilEnglish);
+        catalogues.emplace({"tandril_en"});
+        ASSERT_TRUE(catalogues->loaded()) << catalogues->folder().toStdString();
       }
       StudyFixture f;
       f.load({{QStringLiteral("사과"), "apple/pear"}, {QStringLiteral("배"), "pear/plum"}});

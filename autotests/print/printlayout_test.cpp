@@ -1,9 +1,7 @@
 // Which entries go on which page of the word list and the test sheet.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QTranslator>
-
+#include "autotests/support/testsupport.h"
 #include "common/print/printlayout.h"
 
 namespace print {
@@ -97,15 +95,13 @@ TEST(PrintTexts, FooterHeadingsBookNameAndFileName) {
 // The printed texts follow the language; the name proposed for the PDF file
 // does not, like every name of a file the programs make.
 TEST(PrintTexts, EnglishHeadingsButTheSameProposedFileName) {
-  QTranslator english;
-  ASSERT_TRUE(english.load(QStringLiteral("common_en"), qEnvironmentVariable("SUITE_BIN_DIR") + "/translations"));
-  QCoreApplication::installTranslator(&english);
+  const testsupport::EnglishCatalogues english({"common_en"});
+  ASSERT_TRUE(english.loaded()) << english.folder().toStdString();
   EXPECT_EQ(pageHeading(PageKind::WordList), QStringLiteral("Word List"));
   EXPECT_EQ(pageHeading(PageKind::AnswerKey), QStringLiteral("Answer Key"));
   EXPECT_EQ(bookNameOf({QStringLiteral("토익"), QStringLiteral("a"), QStringLiteral("b")}), QStringLiteral("토익 and 2 more"));
   EXPECT_EQ(proposedPdfName(QString(), Sheet::WordList), QStringLiteral("단어장 단어 목록.pdf"));
   EXPECT_EQ(proposedPdfName(QStringLiteral("토익"), Sheet::TestSheet), QStringLiteral("토익 시험지.pdf"));
-  QCoreApplication::removeTranslator(&english);
 }
 
 }  // namespace

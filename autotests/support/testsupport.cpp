@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -164,6 +165,20 @@ CommandRun runWithoutDisplay(const QString &name, const QStringList &arguments, 
   }
   return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
           QString::fromLocal8Bit(process.readAllStandardOutput()), QString::fromLocal8Bit(process.readAllStandardError())};
+}
+
+QString EnglishCatalogues::folder() const { return qEnvironmentVariable("SUITE_BIN_DIR") + QStringLiteral("/translations"); }
+
+EnglishCatalogues::EnglishCatalogues(std::initializer_list<const char *> names) {
+  for (const char *name : names) {
+    auto catalogue = std::make_unique<QTranslator>();
+    if (!catalogue->load(QString::fromLatin1(name), folder())) {
+      loaded_ = false;
+      continue;
+    }
+    QCoreApplication::installTranslator(catalogue.get());
+    catalogues_.push_back(std::move(catalogue));  // a translator leaves the application as it is destroyed
+  }
 }
 
 ProgramLanguage::ProgramLanguage(const char *language) : old_(qgetenv("TANDRIL_LANG")) {

@@ -5,6 +5,11 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTranslator>
+
+#include <initializer_list>
+#include <memory>
+#include <vector>
 
 namespace testsupport {
 
@@ -88,6 +93,20 @@ class FakeHome {
 
 // TANDRIL_LANG ("ko", "en") for the programs started while the object lives;
 // the earlier value comes back after.
+// The build's English catalogues ("tandril_en", "common_en", from
+// SUITE_BIN_DIR/translations) installed on the application while the object
+// lives; loaded() tells whether every one was found.
+class EnglishCatalogues {
+ public:
+  explicit EnglishCatalogues(std::initializer_list<const char *> names);
+  bool loaded() const { return loaded_; }
+  QString folder() const;
+
+ private:
+  std::vector<std::unique_ptr<QTranslator>> catalogues_;
+  bool loaded_ = true;
+};
+
 class ProgramLanguage {
  public:
   explicit ProgramLanguage(const char *language);

@@ -9,10 +9,12 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTimer>
-#include <QTranslator>
 #include <QTreeView>
 #include <QtTest/QTest>
 
+#include <optional>
+
+#include "autotests/support/testsupport.h"
 #include "autotests/zerel/windowsupport.h"
 #include "common/textfile.h"
 
@@ -413,17 +415,14 @@ TEST_F(zerelWizardWindow, PrintOpensThePreviewOfTheGridAndSavesItsPdf) {
 
 // The language changes what the wizard says, never the book it writes.
 TEST_F(zerelWizardWindow, AWizardInEnglishWritesTheSameBookAsInKorean) {
-  const QString catalogues = qEnvironmentVariable("SUITE_BIN_DIR", QStringLiteral(ZEREL_BIN_DIR)) + "/translations";
   const QString saveCaption[] = {QStringLiteral("작성"), QStringLiteral("Save")};
   const QString done[] = {QStringLiteral("완료되었습니다!"), QStringLiteral("Done!")};
   QByteArray written[2];
   for (int i = 0; i < 2; ++i) {
-    QTranslator zerelEnglish, commonEnglish;  // removed from the application as they go
+    std::optional<testsupport::EnglishCatalogues> english;  // leaves the application with the turn
     if (i == 1) {
-      ASSERT_TRUE(zerelEnglish.load(QStringLiteral("zerel_en"), catalogues)) << catalogues.toStdString();
-      ASSERT_TRUE(commonEnglish.load(QStringLiteral("common_en"), catalogues));
-      QCoreApplication::installTranslator(&commonEnglish);
-      QCoreApplication::installTranslator(&zerelEnglish);
+      english.emplace({"zerel_en", "common_en"});
+      ASSERT_TRUE(english->loaded()) << english->folder().toStdString();
     }
     frmzerel *wizard = window->openWizard(WizardKind::Multimedia);
     takeMessage();  // the guide of the multimedia book

@@ -17,6 +17,7 @@
 
 #include "common/print/sheetpainter.h"
 #include "common/textfile.h"
+#include "common/texts.h"
 #include "common/widgets/messagebox.h"
 
 namespace print {
@@ -34,14 +35,14 @@ QAction *action(QToolBar *bar, const char *name, const QString &text) {
 void attachSheetMenu(QPushButton *button, std::function<SheetSource()> source) {
   auto *menu = new QMenu(button);
   menu->setObjectName(QStringLiteral("mnuprint"));
-  QAction *list = menu->addAction(QCoreApplication::translate("printpreview", "단어 목록"));
+  QAction *list = menu->addAction(pageHeading(PageKind::WordList));
   list->setObjectName(QStringLiteral("mnuprintlist"));
-  QAction *test = menu->addAction(QCoreApplication::translate("printpreview", "시험지"));
+  QAction *test = menu->addAction(pageHeading(PageKind::Questions));
   test->setObjectName(QStringLiteral("mnuprinttest"));
   auto open = [button, source = std::move(source)](Sheet sheet) {
     SheetSource s = source();
     if (s.entries.isEmpty()) {
-      ui::message(button->window(), QCoreApplication::translate("printpreview", "인쇄할 단어가 없습니다."), QCoreApplication::translate("printpreview", "안내"),
+      ui::message(button->window(), QCoreApplication::translate("printpreview", "인쇄할 단어가 없습니다."), titles::notice(),
                   ui::Icon::Information);
       return;
     }
@@ -145,7 +146,7 @@ bool PrintPreview::savePdf(const QString &path) {
   QString reason;
   if (!writePdf(path, source_, sheet_, &reason)) {
     status_->clear();
-    ui::message(this, textfile::describeFailure(true, path, reason), tr("오류"), ui::Icon::Error);
+    ui::message(this, textfile::describeFailure(true, path, reason), titles::error(), ui::Icon::Error);
     return false;
   }
   status_->setText(tr("PDF로 저장했습니다: %1").arg(QDir::toNativeSeparators(path)));

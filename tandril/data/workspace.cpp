@@ -6,6 +6,7 @@
 
 #include "common/formats/formats.h"
 #include "common/textfile.h"
+#include "common/texts.h"
 #include "common/wordbook.h"
 
 QString Workspace::pendingText() { return tr("연결중..."); }
@@ -43,7 +44,8 @@ const QString &entryNumberText(int number) {
 QString totalText(int count) { return Workspace::tr("총 %n개의 항목", nullptr, count); }
 }  // namespace
 
-Workspace::Workspace(Settings *settings, QObject *parent) : QObject(parent), settings_(settings) {
+Workspace::Workspace(Settings *settings, QObject *parent)
+    : QObject(parent), settings_(settings), lbcount_(totalText(0)) {
   // The table is one store for the whole run; opens refill it in place.
   table_.entries.reserve(kMaxEntries);
 }
@@ -202,6 +204,6 @@ void Workspace::failOpen(const QString &text, int removeRow) {
     Q_EMIT rowsChanged();
   }
   Q_EMIT tableChanged();
-  Q_EMIT openFailed(text, tr("오류"));
+  Q_EMIT openFailed(text, titles::error());
   Q_EMIT openFinished();
 }

@@ -8,10 +8,6 @@
 
 namespace net {
 
-QString addressPrompt() {
-  return QCoreApplication::translate("internet", "단어장 주소를 입력하세요. (http://???.com/xx.txt)");
-}
-QString addressTitle() { return QCoreApplication::translate("internet", "인터넷에서 열기"); }
 QString networkRowPrefix() { return QCoreApplication::translate("internet", "[브리샤 네트워크] "); }
 QString networkTitle() { return QCoreApplication::translate("internet", "브리샤 네트워크"); }
 QString networkListTitle() {

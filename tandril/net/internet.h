@@ -13,9 +13,6 @@
 namespace net {
 
 // The texts below are in the language in effect when they are asked for.
-// The input box of "인터넷에서 열기".
-QString addressPrompt();  // "단어장 주소를 입력하세요. (http://???.com/xx.txt)"
-QString addressTitle();   // "인터넷에서 열기"
 // The row text before a shared word book's name.
 QString networkRowPrefix();  // "[브리샤 네트워크] "
 QString networkTitle();      // "브리샤 네트워크", lablabel of the web panel

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "common/texts.h"
 #include "tandril/history/learninghistory.h"
 #include "tandril/shell/artwork.h"
 #include "tandril/shell/mainframe.h"
@@ -185,7 +186,7 @@ void frmmain::setHistory(history::LearningHistory *history) {
   if (history) {
     // Told once a run; studying goes on without the file.
     connect(history, &history::LearningHistory::trouble, this, [this](const QString &message) {
-      notices_->show(message, tr("주의"), ShellLogic::MessageIcon::Warning);
+      notices_->show(message, titles::warning(), ShellLogic::MessageIcon::Warning);
     });
   }
   if (setupPanel_) setupPanel_->renderReview();

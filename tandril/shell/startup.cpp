@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "common/texts.h"
 #include "common/widgets/messagebox.h"
 #include "tandril/shell/frmmain.h"
 #include "tandril/shell/logic/shelllogic.h"
@@ -23,21 +24,21 @@ frmmain *TandrilStart::begin() {
   if (logic_->acquireInstance() == ShellLogic::Instance::Running) {
     // Also told on the terminal, for a start from a shell.
     std::fprintf(stderr, "tandril: %s\n", alreadyRunning().toLocal8Bit().constData());
-    ui::message(nullptr, alreadyRunning(), tr("오류"), ui::Icon::Error, [this] { Q_EMIT ended(1); });
+    ui::message(nullptr, alreadyRunning(), titles::error(), ui::Icon::Error, [this] { Q_EMIT ended(1); });
     return nullptr;
   }
   if (!logic_->loadDetail()) {
-    ui::ask(nullptr, detailDamaged(), tr("오류"), ui::Icon::Question, [this](bool yes) {
+    ui::ask(nullptr, detailDamaged(), titles::error(), ui::Icon::Question, [this](bool yes) {
       if (!yes) {
         Q_EMIT ended(1);
         return;
       }
       QString error;
       if (!logic_->repairDetail(&error)) {
-        ui::message(nullptr, error, tr("오류"), ui::Icon::Error, [this] { Q_EMIT ended(1); });
+        ui::message(nullptr, error, titles::error(), ui::Icon::Error, [this] { Q_EMIT ended(1); });
         return;
       }
-      ui::message(nullptr, detailRepaired(), tr("안내"), ui::Icon::Information,
+      ui::message(nullptr, detailRepaired(), titles::notice(), ui::Icon::Information,
                   [this] { Q_EMIT ended(1); });
     });
     return nullptr;

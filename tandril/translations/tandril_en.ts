@@ -169,14 +169,6 @@ You can go on studying; this session is not recorded.</translation>
 <context>
     <name>ShellLogic</name>
     <message>
-        <source>오류</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <source>안내</source>
-        <translation>Notice</translation>
-    </message>
-    <message>
         <source>사용자설정 폴더에 쓸 수 없어 실행 잠금을 만들지 못했습니다.
 %1
 (%2)
@@ -185,10 +177,6 @@ You can go on studying; this session is not recorded.</translation>
 %1
 (%2)
 Settings and history may not be saved.</translation>
-    </message>
-    <message>
-        <source>주의</source>
-        <translation>Warning</translation>
     </message>
     <message>
         <source>지정된 단어장 폴더가 없습니다. 
@@ -307,14 +295,6 @@ This folder is used (and made) instead:
         <source>복구되었습니다. 다시 실행해 주세요.</source>
         <translation>The file has been restored. Please start the program again.</translation>
     </message>
-    <message>
-        <source>오류</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <source>안내</source>
-        <translation>Notice</translation>
-    </message>
 </context>
 <context>
     <name>TestRun</name>
@@ -374,10 +354,6 @@ This folder is used (and made) instead:
             <numerusform>%n</numerusform>
             <numerusform>%n</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>오류</source>
-        <translation>Error</translation>
     </message>
 </context>
 <context>
@@ -512,10 +488,6 @@ Reopen the clip board now?</translation>
         <translation>Meaning</translation>
     </message>
     <message>
-        <source>주의</source>
-        <translation>Warning</translation>
-    </message>
-    <message>
         <source>단어장</source>
         <translation>Word book</translation>
     </message>
@@ -534,17 +506,6 @@ Reopen the clip board now?</translation>
     <message>
         <source>단어장 내보내기</source>
         <translation>Export word book</translation>
-    </message>
-    <message>
-        <source>오류</source>
-        <translation>Error</translation>
-    </message>
-</context>
-<context>
-    <name>frmmain</name>
-    <message>
-        <source>주의</source>
-        <translation>Warning</translation>
     </message>
 </context>
 <context>
@@ -650,10 +611,6 @@ Reopen the clip board now?</translation>
     <message>
         <source>오류가 발생하였습니다.</source>
         <translation>An error occurred.</translation>
-    </message>
-    <message>
-        <source>오류</source>
-        <translation>Error</translation>
     </message>
 </context>
 <context>
@@ -764,10 +721,6 @@ Reopen the clip board now?</translation>
 %1
 (%2)</translation>
     </message>
-    <message>
-        <source>오류</source>
-        <translation>Error</translation>
-    </message>
 </context>
 <context>
     <name>history::HistoryWorker</name>
@@ -844,14 +797,6 @@ Reopen the clip board now?</translation>
 <context>
     <name>internet</name>
     <message>
-        <source>단어장 주소를 입력하세요. (http://???.com/xx.txt)</source>
-        <translation>Enter the address of the word book. (http://???.com/xx.txt)</translation>
-    </message>
-    <message>
-        <source>인터넷에서 열기</source>
-        <translation>Open from the internet</translation>
-    </message>
-    <message>
         <source>[브리샤 네트워크] </source>
         <translation>[Brisha Network] </translation>
     </message>
@@ -901,10 +846,6 @@ Reopen the clip board now?</translation>
     <message>
         <source>선택 단어장 열기</source>
         <translation>Open selected book</translation>
-    </message>
-    <message>
-        <source>오류</source>
-        <translation>Error</translation>
     </message>
 </context>
 <context>
@@ -1161,10 +1102,6 @@ Reopen the clip board now?</translation>
         <translation>Edit and save the settings, then restart Orvane Tandril for them to take effect.</translation>
     </message>
     <message>
-        <source>안내</source>
-        <translation>Notice</translation>
-    </message>
-    <message>
         <source>이 컴퓨터에서 쓸 수 있는 음성 엔진을 찾지 못해 발음을 들려줄 수 없습니다.
 speech-dispatcher나 flite를 설치하면 들을 수 있습니다.</source>
         <translation>No speech engine was found on this computer, so the pronunciation cannot be played.
@@ -1263,10 +1200,6 @@ Install speech-dispatcher or flite to hear it.</translation>
     <message>
         <source>학습 통계</source>
         <translation>Statistics</translation>
-    </message>
-    <message>
-        <source>총 0개의 항목</source>
-        <translation>Total: 0 entries</translation>
     </message>
 </context>
 <context>

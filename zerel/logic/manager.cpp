@@ -8,6 +8,7 @@
 #include "common/formats/formats.h"
 #include "common/inifile.h"
 #include "common/textfile.h"
+#include "common/texts.h"
 
 namespace zerel {
 namespace {
@@ -44,7 +45,7 @@ bool ManagerLogic::saveNoteRoot() {
   QString reason;
   if (ini::writeKey(settingsFile_, QStringLiteral("Variable"), QStringLiteral("NoteRoot"), noteRoot_, &reason))
     return true;
-  emit message(textfile::describeFailure(true, settingsFile_, reason), tr("오류"), MessageIcon::Error);
+  emit message(textfile::describeFailure(true, settingsFile_, reason), titles::error(), MessageIcon::Error);
   return false;
 }
 
@@ -59,7 +60,7 @@ void ManagerLogic::start() {
   if (!QFileInfo(noteRoot_).isDir()) {
     emit message(tr("지정된 단어장 폴더가 없습니다. ") + QStringLiteral("\r\n") + defaultNoteRoot() +
                      QStringLiteral("\r\n") + tr("으로 단어장 폴더를 이동합니다."),
-                 tr("안내"), MessageIcon::Information);
+                 titles::notice(), MessageIcon::Information);
     QDir().mkpath(defaultNoteRoot());
     noteRoot_ = defaultNoteRoot();
     if (saved) saveNoteRoot();
@@ -115,7 +116,7 @@ void ManagerLogic::newFolderClicked() { emit status(tr("새 폴더를 작성합�
 void ManagerLogic::newFolderNamed(const QString &name) {
   if (name.isEmpty()) return;
   if (!folders::isEntryName(name) || !QDir(current_).mkdir(name)) {
-    emit message(tr("새 폴더 작성에 실패하였습니다."), tr("오류"), MessageIcon::Error);
+    emit message(tr("새 폴더 작성에 실패하였습니다."), titles::error(), MessageIcon::Error);
     return;
   }
   refreshDir();

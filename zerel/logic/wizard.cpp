@@ -112,7 +112,7 @@ void WizardLogic::start() {
   if (editMode())
     loadBook(caption_);
   else if (!setup_.guide.isEmpty())
-    emit message(setup_.guide, tr("안내"), MessageIcon::Information);
+    emit message(setup_.guide, titles::notice(), MessageIcon::Information);
 }
 
 void WizardLogic::loadBook(const QString &path) {
@@ -127,7 +127,7 @@ void WizardLogic::loadBook(const QString &path) {
     emit status(tr("파일 내용에 공백 행이 있거나 올바른 오르반 탄드릴 단어장 파일이 아닙니다."));
     QString text = tr("파일이 손상되었거나 존재하지 않습니다.");
     if (!gap_.readError.isEmpty()) text += QStringLiteral("\n") + path + QStringLiteral("\n(") + gap_.readError + u')';
-    emit message(text, tr("오류"), MessageIcon::Error);
+    emit message(text, titles::error(), MessageIcon::Error);
   }
 }
 
@@ -197,14 +197,14 @@ void WizardLogic::attachMediaChosen(int selected, const QString &path) {
   else
     emit message(tr("멀티미디어 파일을 여는데 오류가 발생하였습니다.") + kCrLf +
                      tr("멀티미디어와 연결할 단어가 선택되었는지 확인해 주세요."),
-                 tr("오류"), MessageIcon::Error);
+                 titles::error(), MessageIcon::Error);
 }
 
 void WizardLogic::showSource() {
   if (opener_ && opener_(caption_))
     emit status(tr("메모장에서 파일을 수정할 경우 관리자에서 파일을 다시 열어야 합니다."));
   else
-    emit message(tr("메모장을 여는데 실패하였습니다."), tr("오류"), MessageIcon::Error);
+    emit message(tr("메모장을 여는데 실패하였습니다."), titles::error(), MessageIcon::Error);
 }
 
 void WizardLogic::startTandril() {
@@ -216,13 +216,13 @@ void WizardLogic::startTandril() {
   }
   emit message(tr("오르반 탄드릴를 실행하는데 실패하였습니다.") + kCrLf +
                    tr("올바른 위치에 파일이 존재하는지 확인해 주세요."),
-               tr("오류"), MessageIcon::Error);
+               titles::error(), MessageIcon::Error);
 }
 
 void WizardLogic::save() {
   if (saving_) return;
   if (rows_.count() == 0) {
-    emit message(tr("단어가 최소 한 개 이상이어야 합니다."), tr("안내"),
+    emit message(tr("단어가 최소 한 개 이상이어야 합니다."), titles::notice(),
                  MessageIcon::Information);
     return;
   }
@@ -248,7 +248,7 @@ void WizardLogic::save() {
 void WizardLogic::exportBook() {
   if (saving_) return;
   if (rows_.count() == 0) {
-    emit message(tr("단어가 최소 한 개 이상이어야 합니다."), tr("안내"),
+    emit message(tr("단어가 최소 한 개 이상이어야 합니다."), titles::notice(),
                  MessageIcon::Information);
     return;
   }
@@ -267,7 +267,7 @@ void WizardLogic::exportPathChosen(const QString &path) {
   QString reason;
   if (!formats::writeBook(path, exportedBook(rows_.rows(), fields_, title), &reason)) {
     emit status(tr("단어장을 내보내지 못했습니다."));
-    emit message(textfile::describeFailure(true, path, reason), tr("오류"), MessageIcon::Error);
+    emit message(textfile::describeFailure(true, path, reason), titles::error(), MessageIcon::Error);
     return;
   }
   emit status(tr("단어장을 내보냈습니다: %1").arg(path));
@@ -313,7 +313,7 @@ void WizardLogic::writeBook() {
   if (!saveF(savePath_, rows_.rows(), fields_, &reason)) {
     stopSaving();
     emit status(tr("단어장을 저장하지 못했습니다."));
-    emit message(textfile::describeFailure(true, savePath_, reason), tr("오류"), MessageIcon::Error);
+    emit message(textfile::describeFailure(true, savePath_, reason), titles::error(), MessageIcon::Error);
     return;
   }
   // The file now holds exactly the rows: nothing is left to lose on the next save.
@@ -405,7 +405,7 @@ void WizardLogic::finishSave() {
   emit saveFinished();
   if (copyFailures_.isEmpty()) {
     emit status(tr("단어장이 정상적으로 저장되었습니다."));
-    emit message(tr("완료되었습니다!"), tr("안내"), MessageIcon::Information);
+    emit message(tr("완료되었습니다!"), titles::notice(), MessageIcon::Information);
     return;
   }
   // The book is whole; the learner is told which media files did not follow it and why.
@@ -418,7 +418,7 @@ void WizardLogic::finishSave() {
     text += QStringLiteral("\n\n") + textfile::describeFailure(f.writing, f.path, f.reason);
   }
   if (failed > kShown) text += QStringLiteral("\n\n") + tr("그 밖에 %1개").arg(failed - kShown);
-  emit message(text, tr("주의"), MessageIcon::Warning);
+  emit message(text, titles::warning(), MessageIcon::Warning);
 }
 
 }  // namespace zerel

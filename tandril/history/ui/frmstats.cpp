@@ -16,6 +16,7 @@
 #include <algorithm>
 
 #include "common/pluginlibrary.h"
+#include "common/texts.h"
 #include "common/widgets/messagebox.h"
 #include "tandril/history/charts/chartentry.h"
 #include "tandril/history/learninghistory.h"
@@ -201,7 +202,7 @@ void frmstats::exportTo(const QString &file) {
                   tr("완료"), ui::Icon::Information);
     } else {
       ui::message(this, tr("내보내기에 실패하였습니다.\n%1\n(%2)").arg(QDir::toNativeSeparators(file), error),
-                  tr("오류"), ui::Icon::Error);
+                  titles::error(), ui::Icon::Error);
     }
     emit exported(ok);
   });

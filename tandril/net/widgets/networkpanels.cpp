@@ -6,6 +6,7 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+#include "common/texts.h"
 #include "common/widgets/itemviews.h"
 #include "common/widgets/messagebox.h"
 #include "common/widgets/userbt.h"
@@ -58,7 +59,7 @@ void NetworkListPanel::addFromNetwork() {
   const QList<QListWidgetItem *> selected = net_list_->selectedItems();
   const NetworkBrowser::Pick pick = browser_->pick(selected.isEmpty() ? -1 : net_list_->row(selected.first()));
   if (!pick.error.isEmpty()) {
-    ui::message(this, pick.error, tr("오류"), ui::Icon::Error);
+    ui::message(this, pick.error, titles::error(), ui::Icon::Error);
     return;
   }
   if (workspace_) {

@@ -12,16 +12,13 @@
 
 #include "common/inifile.h"
 #include "common/textfile.h"
+#include "common/texts.h"
 #include "common/vbvalue.h"
 #include "common/wordbook.h"
 #include "tandril/history/dueselection.h"
 #include "tandril/history/learninghistory.h"
 
 namespace {
-
-// Message titles, in the language of the moment.
-QString errorTitle() { return ShellLogic::tr("오류"); }
-QString infoTitle() { return ShellLogic::tr("안내"); }
 
 // The programs of the companion buttons, in button order.
 const char *const kCompanions[ShellLogic::kCompanionCount] = {"zerel", "dovan", "kimo"};
@@ -40,7 +37,7 @@ ShellLogic::ShellLogic(const QString &documents, const QString &programFolder, Q
   connect(&workspace_, &Workspace::openFailed, this,
           [this](const QString &text, const QString &title) { tell(text, title, MessageIcon::Error); });
   connect(&settings_.writeFailures(), &WriteFailures::failed, this,
-          [this](const QString &text) { tell(text, errorTitle(), MessageIcon::Error); });
+          [this](const QString &text) { tell(text, titles::error(), MessageIcon::Error); });
   connect(&workspace_, &Workspace::rowsChanged, this, &ShellLogic::dueCountsStale);
   connect(&workspace_, &Workspace::tableChanged, this, &ShellLogic::dueCountsStale);
 }
@@ -105,7 +102,7 @@ ShellLogic::Instance ShellLogic::acquireInstance() {
   if (lock_->error() == QLockFile::LockFailedError && problem.isEmpty()) return Instance::Running;
   tell(tr("사용자설정 폴더에 쓸 수 없어 실행 잠금을 만들지 못했습니다.\n%1\n(%2)\n설정과 기록이 저장되지 않을 수 있습니다.")
            .arg(folder, problem.isEmpty() ? textfile::reason::unreadable() : problem),
-       tr("주의"), MessageIcon::Warning);
+       titles::warning(), MessageIcon::Warning);
   return Instance::Unavailable;
 }
 
@@ -133,7 +130,7 @@ void ShellLogic::startUp(const QString &commandTail) {
   if (v.NoteRoot.isEmpty()) v.NoteRoot = fallback;
   if (!QFileInfo(v.NoteRoot).isDir()) {
     Q_EMIT notify(tr("지정된 단어장 폴더가 없습니다. \n%1\n로 단어장 폴더를 이동(생성)합니다.").arg(fallback),
-                  infoTitle(), MessageIcon::Information);
+                  titles::notice(), MessageIcon::Information);
     if (!QFileInfo::exists(fallback) && QDir().mkpath(fallback)) {
       // The guide is a file of the folder: the same words in either language.
       QString why;
@@ -359,11 +356,11 @@ int ShellLogic::effectiveButtons() const {
 
 bool ShellLogic::startStudy(int index) {
   if (effectiveButtons() <= 0) {
-    Q_EMIT notify(tr("보기 갯수를 반드시 지정하여야 합니다."), errorTitle(), MessageIcon::Error);
+    Q_EMIT notify(tr("보기 갯수를 반드시 지정하여야 합니다."), titles::error(), MessageIcon::Error);
     return false;
   }
   if (workspace_.table().count() == 0) {
-    Q_EMIT notify(tr("단어장 파일을 하나 이상 열어주세요!"), errorTitle(), MessageIcon::Error);
+    Q_EMIT notify(tr("단어장 파일을 하나 이상 열어주세요!"), titles::error(), MessageIcon::Error);
     return false;
   }
   applyOptions();
@@ -372,7 +369,7 @@ bool ShellLogic::startStudy(int index) {
   switch (index) {
     case 1:
       if (count < 2) {
-        Q_EMIT notify(tr("객관식 테스트는 항목이 최소 2개 이상이어야 합니다!"), infoTitle(),
+        Q_EMIT notify(tr("객관식 테스트는 항목이 최소 2개 이상이어야 합니다!"), titles::notice(),
                       MessageIcon::Information);
         return false;
       }
@@ -390,7 +387,7 @@ bool ShellLogic::startNoteViewer() {
     applyOptions();
     return true;
   }
-  Q_EMIT notify(tr("단어장 파일을 열고 시작하세요!"), errorTitle(), MessageIcon::Error);
+  Q_EMIT notify(tr("단어장 파일을 열고 시작하세요!"), titles::error(), MessageIcon::Error);
   return false;
 }
 
@@ -465,7 +462,7 @@ bool ShellLogic::prepareStudyTable() {
   history_->waitUntilLoaded();  // read while the box was ticked; waits only for a quick start
   studyPositions_ = history_->selectDue(all.entries);
   if (studyPositions_.isEmpty()) {
-    Q_EMIT notify(tr("오늘 복습할 단어가 없습니다."), infoTitle(), MessageIcon::Information);
+    Q_EMIT notify(tr("오늘 복습할 단어가 없습니다."), titles::notice(), MessageIcon::Information);
     return false;
   }
   studyTable_ = history::narrowedTable(all, studyPositions_);
@@ -522,7 +519,7 @@ bool ShellLogic::startCompanion(int index) {
   const QString program = companionPath(index);
   const QFileInfo file(program);
   if (program.isEmpty() || !file.isFile() || !file.isExecutable() || !starter_ || !starter_(program)) {
-    Q_EMIT notify(tr("추가기능이 설치되어 있지 않습니다!"), errorTitle(), MessageIcon::Error);
+    Q_EMIT notify(tr("추가기능이 설치되어 있지 않습니다!"), titles::error(), MessageIcon::Error);
     return false;
   }
   return true;

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "common/formats/formats.h"
+#include "common/texts.h"
 #include "common/widgets/messagebox.h"
 #include "common/widgets/userbt.h"
 #include "tandril/shell/listmodels.h"
@@ -314,7 +315,7 @@ void SetupPanel::openAddressBox() {
 void SetupPanel::openDetailFile() {
   const QString file = logic_->settings().paths().detailFile;
   notices_->show(tr("설정을 수정, 저장한 뒤 오르반 탄드릴를 재시작 해 주어야 적용이 됩니다."),
-                 tr("안내"), ShellLogic::MessageIcon::Information,
+                 titles::notice(), ShellLogic::MessageIcon::Information,
                  [this, file] { Q_EMIT detailFileWanted(file); });
 }
 

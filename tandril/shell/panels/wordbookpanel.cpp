@@ -57,8 +57,7 @@ WordBookPanel::WordBookPanel(ShellLogic *logic, QWidget *parent) : QWidget(paren
 void WordBookPanel::renderHistory() { cmdstats_->setEnabled(logic_->history() != nullptr); }
 
 void WordBookPanel::renderWorkspace() {
-  const QString count = logic_->workspace().lbcount();
-  lbcount_->setText(count.isEmpty() ? tr("총 0개의 항목") : count);
+  lbcount_->setText(logic_->workspace().lbcount());
 }
 
 }  // namespace shell

@@ -16,6 +16,7 @@
 
 #include "common/formats/formats.h"
 #include "common/textfile.h"
+#include "common/texts.h"
 #include "common/vbvalue.h"
 #include "common/widgets/userbt.h"
 #include "tandril/data/settings.h"
@@ -150,7 +151,7 @@ void frmclip::showEvent(QShowEvent *event) {
     if (note_.unreadable())
       tell(textfile::describeFailure(false, QDir::toNativeSeparators(note_.file()), loadError_) +
                QStringLiteral("\n\n") + keptUnreadableText(),
-           tr("주의"), ui::Icon::Warning);
+           titles::warning(), ui::Icon::Warning);
     else
       tell(noFileText(), tr("단어장"), ui::Icon::Information);
   });
@@ -226,7 +227,7 @@ void frmclip::exportWordBook() {
 
 void frmclip::reportWriteFailure(const QString &path, const QString &reason) {
   // A write that failed is never silent, and it never ends the program.
-  tell(textfile::describeFailure(true, QDir::toNativeSeparators(path), reason), tr("오류"), ui::Icon::Error);
+  tell(textfile::describeFailure(true, QDir::toNativeSeparators(path), reason), titles::error(), ui::Icon::Error);
 }
 
 void frmclip::closeEvent(QCloseEvent *event) {
@@ -241,7 +242,7 @@ void frmclip::closeEvent(QCloseEvent *event) {
   setAttribute(Qt::WA_DeleteOnClose, false);
   ui::ask(nullptr, textfile::describeFailure(true, QDir::toNativeSeparators(note_.file()), error) + QStringLiteral("\n\n") +
                        keptInWindowText(),
-          tr("오류"), ui::Icon::Error, [self = QPointer<frmclip>(this)](bool yes) {
+          titles::error(), ui::Icon::Error, [self = QPointer<frmclip>(this)](bool yes) {
             if (!self) return;
             self->setAttribute(Qt::WA_DeleteOnClose);
             if (yes) self->show();
@@ -287,7 +288,7 @@ void frmclip::clip(const StudyContext &context, const QString &word, const QStri
   QString error;
   if (!note.append(word, meaning, &error))
     ui::message(before, textfile::describeFailure(true, QDir::toNativeSeparators(note.file()), error),
-                tr("오류"), ui::Icon::Error);
+                titles::error(), ui::Icon::Error);
 }
 
 QWidget *makeClipNote(const StudyContext &context) { return new frmclip(context); }

@@ -369,7 +369,7 @@ void frmnote::changeDictionary() {
                 // The file and the reason under the message, so that the learner can act on it.
                 QString message = tr("오류가 발생하였습니다.");
                 if (!error.isEmpty()) message += QStringLiteral("\n\n") + error;
-                ui::message(this, message, tr("오류"), ui::Icon::Error);
+                ui::message(this, message, titles::error(), ui::Icon::Error);
               });
 }
 
