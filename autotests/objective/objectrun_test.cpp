@@ -61,7 +61,7 @@ TEST(ObjectRun, ImmediateFeedbackAdvancesAndEnds) {
 
   run.choose(wrongRow(run));
   EXPECT_TRUE(run.ended());
-  EXPECT_EQ(run.endMessage(), ObjectRun::kCompleted);
+  EXPECT_EQ(run.endMessage(), QStringLiteral("객관식 테스트가 완료되었습니다."));
   EXPECT_EQ(run.labanswerColor(), TestRun::AnswerColor::Red);
   EXPECT_EQ(table.marks[2], MarkWrong);
   EXPECT_FALSE(run.retestOffered());  // one wrong answer, two choices
@@ -116,7 +116,7 @@ TEST(ObjectRun, WithoutImmediateFeedbackShowsSourcesAndWaits) {
   EXPECT_FALSE(run.ended());
   run.choose(0);
   EXPECT_TRUE(run.ended());
-  EXPECT_EQ(run.endMessage(), ObjectRun::kCompleted);
+  EXPECT_EQ(run.endMessage(), QStringLiteral("객관식 테스트가 완료되었습니다."));
   EXPECT_EQ(run.rightCount(), 2);
 }
 
@@ -205,7 +205,7 @@ TEST(QuestionRun, ExchangesTheLinesAndAlwaysAdvances) {
 
     run.choose(right);
     EXPECT_TRUE(run.ended());  // a single entry runs one question
-    EXPECT_EQ(run.endMessage(), QuestionRun::kCompleted);
+    EXPECT_EQ(run.endMessage(), QStringLiteral("지정객관식 테스트가 완료되었습니다."));
     EXPECT_EQ(run.rightCount(), 1);
     EXPECT_EQ(run.savedAnswer(), QStringLiteral(" 사과 "));
     EXPECT_EQ(table.marks[1], MarkRight);

@@ -3,14 +3,10 @@
 #include <algorithm>
 
 namespace {
-const char kCompletedSource[] = QT_TRANSLATE_NOOP("SubjectRun", "주관식 테스트가 완료되었습니다.");
-
 QString matchKey(const QString &text) { return trimSpaces(text).toUpper(); }
 }  // namespace
 
-const QString SubjectRun::kCompleted = QString::fromUtf8(kCompletedSource);
-
-QString SubjectRun::completionMessage() const { return tr(kCompletedSource); }
+QString SubjectRun::completionMessage() const { return tr("주관식 테스트가 완료되었습니다."); }
 
 SubjectiveVerdict checkSubjectiveAnswer(const QString &word, const QString &typed, bool ignoreSpace) {
   QString expected = matchKey(word);

@@ -55,8 +55,6 @@ class SubjectRun : public TestRun {
  public:
   enum class ListView { Flowing, OneColumn };  // optlst 0 "가로배열", 1 "세로배열"
 
-  static const QString kCompleted;  // "주관식 테스트가 완료되었습니다.", source of completionMessage()
-
   explicit SubjectRun(TestServices services, QObject *parent = nullptr);
 
   const QList<WordListItem> &wordList() const { return wordList_.items(); }

@@ -1,7 +1,6 @@
 #include "tandril/practice/synonymrun.h"
 
 namespace {
-const char kCompletedSource[] = QT_TRANSLATE_NOOP("SynonymRun", "동의어 테스트가 완료되었습니다.");
 const QString kCrLf = QStringLiteral("\r\n");
 
 // One circle per character (a surrogate pair is one character), a space for a space.
@@ -22,10 +21,9 @@ QString comparable(const QString &text, bool ignoreSpace) {
 }
 }  // namespace
 
-const QString SynonymRun::kCompleted = QString::fromUtf8(kCompletedSource);
 const QString SynonymRun::kStartPast = QStringLiteral("Start!\r\n");
 
-QString SynonymRun::completionMessage() { return tr(kCompletedSource); }
+QString SynonymRun::completionMessage() { return tr("동의어 테스트가 완료되었습니다."); }
 
 QStringList splitSynonyms(const QString &meaning) {
   if (meaning.isEmpty()) return {};

@@ -17,10 +17,8 @@ QStringList splitSynonyms(const QString &meaning);
 class SynonymRun : public TestRunBase {
   Q_OBJECT
  public:
-  // The end message after the last question, in the language in effect;
-  // kCompleted is its Korean source text.
-  static QString completionMessage();
-  static const QString kCompleted;  // "동의어 테스트가 완료되었습니다."
+  // The end message after the last question, in the language in effect.
+  static QString completionMessage();  // "동의어 테스트가 완료되었습니다."
   static const QString kStartPast;  // "Start!" and a line break
 
   explicit SynonymRun(TestServices services, QObject *parent = nullptr);

@@ -11,12 +11,9 @@
 
 namespace {
 const QString kCrLf = QStringLiteral("\r\n");
-const char kTimeUpSource[] = QT_TRANSLATE_NOOP("TestRunBase", "허용시간을 초과하였습니다.");
 }
 
-const QString TestRunBase::kTimeUp = QString::fromUtf8(kTimeUpSource);
-
-QString TestRunBase::timeUpMessage() { return tr(kTimeUpSource); }
+QString TestRunBase::timeUpMessage() { return tr("허용시간을 초과하였습니다."); }
 
 TestOptions TestOptions::from(const OptionValues &v) {
   TestOptions o;

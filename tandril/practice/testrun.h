@@ -100,10 +100,8 @@ class TestRunBase : public QObject {
   // What close does: show the main window unless the learner left for the note viewer.
   bool showsMainWindowOnClose() const { return !leaving_; }
 
-  // The end message when the time limit is passed, in the language in effect;
-  // kTimeUp is its Korean source text.
-  static QString timeUpMessage();
-  static const QString kTimeUp;  // "허용시간을 초과하였습니다."
+  // The end message when the time limit is passed, in the language in effect.
+  static QString timeUpMessage();  // "허용시간을 초과하였습니다."
 
  Q_SIGNALS:
   // The window starts or stops its one-second timer.

@@ -4,8 +4,6 @@
 
 namespace {
 const QString kCrLf = QStringLiteral("\r\n");
-const char kObjectCompleted[] = QT_TRANSLATE_NOOP("ObjectRun", "객관식 테스트가 완료되었습니다.");
-const char kQuestionCompleted[] = QT_TRANSLATE_NOOP("QuestionRun", "지정객관식 테스트가 완료되었습니다.");
 }
 
 ObjectiveOptions ObjectiveOptions::from(const OptionValues &values) {
@@ -16,8 +14,6 @@ ObjectiveOptions ObjectiveOptions::from(const OptionValues &values) {
 }
 
 // ---------------------------------------------------------------------------
-
-const QString ObjectRun::kCompleted = QString::fromUtf8(kObjectCompleted);
 
 ObjectRun::ObjectRun(TestServices services, QObject *parent)
     : ObjectRun(history::StudyMode::Objective, std::move(services), parent) {}
@@ -32,7 +28,7 @@ void ObjectRun::open(WordTable *table, const TestOptions &options, const Objecti
   TestRun::open(table, options);
 }
 
-QString ObjectRun::completionMessage() const { return tr(kObjectCompleted); }
+QString ObjectRun::completionMessage() const { return tr("객관식 테스트가 완료되었습니다."); }
 
 QString ObjectRun::caption(int k) const {
   if (k < 0 || k >= choices_.rows.size()) return {};
@@ -127,9 +123,7 @@ QString ObjectRun::showBeforeText() const {
 
 // ---------------------------------------------------------------------------
 
-const QString QuestionRun::kCompleted = QString::fromUtf8(kQuestionCompleted);
-
-QString QuestionRun::completionMessage() const { return tr(kQuestionCompleted); }
+QString QuestionRun::completionMessage() const { return tr("지정객관식 테스트가 완료되었습니다."); }
 
 QuestionRun::QuestionRun(TestServices services, QObject *parent)
     : ObjectRun(history::StudyMode::Question, std::move(services), parent) {}

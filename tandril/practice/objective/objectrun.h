@@ -29,8 +29,6 @@ class ObjectRun : public TestRun {
  public:
   enum class RowColor { White, LightBlue, LightRed };
 
-  static const QString kCompleted;  // "객관식 테스트가 완료되었습니다.", source of completionMessage()
-
   explicit ObjectRun(TestServices services, QObject *parent = nullptr);
 
   // Builds the test table and starts the first run.
@@ -99,8 +97,6 @@ class ObjectRun : public TestRun {
 class QuestionRun : public ObjectRun {
   Q_OBJECT
  public:
-  static const QString kCompleted;  // "지정객관식 테스트가 완료되었습니다.", source of completionMessage()
-
   explicit QuestionRun(TestServices services, QObject *parent = nullptr);
 
   // The lines of every entry exchanged and immediate feedback, whatever the
